@@ -1,0 +1,35 @@
+/* libvu: small process utilities that end the process instead of returning an error. */
+#ifndef VU_H
+#define VU_H
+
+#if defined(__GNUC__)
+#define VU_EXPORT __attribute__((visibility("default")))
+#else
+#define VU_EXPORT
+#endif
+
+#if defined(__cplusplus) && __cplusplus >= 201103L
+#define VU_NOEXCEPT noexcept
+#else
+#define VU_NOEXCEPT
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/*
+ * Sets the environment variable `var` to `val` as setenv(3) does, replacing an
+ * existing value only when `rewrite` is non-zero. Both strings are borrowed for
+ * the call alone. If the variable cannot be set, or either pointer is null, the
+ * process ends with status 1 after printing
+ * "<program>: failed setting environment variable <var>" on standard error.
+ * A call that returns has succeeded.
+ */
+VU_EXPORT void vu_esetenv(const char *var, const char *val, int rewrite) VU_NOEXCEPT;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

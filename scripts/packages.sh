@@ -1,0 +1,32 @@
+# Sourced by the scripts beside it.
+# need_packages PKG...: installs the Debian packages that are missing when run as
+# root; otherwise names them and stops.
+need_packages() {
+	local missing=() p
+	for p in "$@"; do
+		dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
+	done
+	[ ${#missing[@]} -eq 0 ] && return 0
+	if [ "$(id -u)" -ne 0 ]; then
+		echo "$(basename "$0"): missing Debian packages: ${missing[*]}" >&2
+		echo "install them as root with: apt-get install ${missing[*]}" >&2
+		exit 1
+	fi
+	echo "$(basename "$0"): installing ${missing[*]}" >&2
+	apt-get update -qq
+	DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# usage_unless_no_arguments USAGE "$@": --help prints USAGE; anything else prints it and exits 2.
+usage_unless_no_arguments() {
+	local usage=$1
+	shift
+	[ $# -eq 0 ] && return 0
+	case $1 in
+	-h | --help) echo "$usage"; exit 0 ;;
+	*) echo "$(basename "$0"): unknown argument: $1" >&2; echo "$usage" >&2; exit 2 ;;
+	esac
+}
+
+BUILD_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu googletest)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" qemu-user binutils)

@@ -1,0 +1,15 @@
+#include "vu.h"
+
+#include <err.h>
+#include <stdlib.h>
+
+[[noreturn, gnu::cold, gnu::noinline]] static void fail(const char *var)
+{
+	errx(1, "failed setting environment variable %s", var != nullptr ? var : "(null)");
+}
+
+void vu_esetenv(const char *var, const char *val, int rewrite) VU_NOEXCEPT
+{
+	if (var == nullptr || val == nullptr || setenv(var, val, rewrite) != 0)
+		fail(var);
+}

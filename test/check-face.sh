@@ -1,0 +1,41 @@
+#!/bin/sh
+# Checks what a shared libvu shows a program that loads it.
+# usage: check-face.sh LIBRARY [CLASS DATA MACHINE]
+# e.g.   check-face.sh libvu.so.1 ELF32 "big endian" PowerPC
+set -u
+case $# in 1|4) ;; *) echo "usage: $0 LIBRARY [CLASS DATA MACHINE]" >&2; exit 2 ;; esac
+lib=$1
+[ -f "$lib" ] || { echo "$0: no such file: $lib" >&2; exit 2; }
+failed=0
+
+expect() { # what, wanted, got
+	if [ "$2" = "$3" ]; then
+		echo "ok: $1: $3"
+	else
+		printf 'FAIL: %s\n  wanted: %s\n  got:    %s\n' "$1" "$2" "$3"
+		failed=1
+	fi
+}
+
+dynamic=$(readelf -d -W "$lib") || exit 1
+exported=$(readelf --dyn-syms -W "$lib" |
+	awk '$1 ~ /^[0-9]+:$/ && $5 != "LOCAL" && $7 != "UND" { print $4, $5, $6, $8 }' | sort | tr '\n' ' ')
+needed=$(printf '%s\n' "$dynamic" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+soname=$(printf '%s\n' "$dynamic" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+textrel=$(printf "%s\n" "$dynamic" | grep -c TEXTREL)
+type=$(readelf -h "$lib" | sed -n 's/^ *Type: *\([A-Z]*\).*/\1/p')
+
+expect "exported symbols" "FUNC GLOBAL DEFAULT vu_esetenv " "$exported"
+expect "DT_NEEDED" "libc.so.6 " "$needed"
+expect "SONAME" "libvu.so.1" "$soname"
+expect "text relocations" "0" "$textrel"
+expect "ELF type" "DYN" "$type"
+
+if [ $# -eq 4 ]; then
+	header=$(readelf -h "$lib")
+	field() { printf '%s\n' "$header" | sed -n "s/^ *$1: *//p"; }
+	expect "class" "$2" "$(field Class)"
+	case $(field Data) in *"$3"*) expect "data" "$3" "$3" ;; *) expect "data" "$3" "$(field Data)" ;; esac
+	expect "machine" "$4" "$(field Machine)"
+fi
+exit $failed
