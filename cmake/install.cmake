@@ -1,0 +1,25 @@
+# The install tree: header, library, CMake package, pkg-config file, man page.
+include(CMakePackageConfigHelpers)
+
+set(VU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/vu)
+
+install(TARGETS vu EXPORT vuTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+install(EXPORT vuTargets NAMESPACE vu:: DESTINATION ${VU_CMAKE_DIR} COMPONENT dev)
+
+configure_package_config_file(cmake/vuConfig.cmake.in vuConfig.cmake
+  INSTALL_DESTINATION ${VU_CMAKE_DIR})
+write_basic_package_version_file(vuConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/vuConfig.cmake ${PROJECT_BINARY_DIR}/vuConfigVersion.cmake
+  DESTINATION ${VU_CMAKE_DIR} COMPONENT dev)
+
+# The .pc file finds the prefix from its own place, so the tree may be installed anywhere.
+file(RELATIVE_PATH VU_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" VU_PC_TO_PREFIX "${VU_PC_TO_PREFIX}")
+configure_file(cmake/vu.pc.in vu.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/vu.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+
+install(FILES doc/vu_esetenv.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT dev)
