@@ -29,4 +29,4 @@ usage_unless_no_arguments() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu googletest)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" qemu-user binutils)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base pkgconf)

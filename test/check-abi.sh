@@ -1,0 +1,29 @@
+#!/bin/sh
+# Holds a shared libvu to the ABI recorded for its architecture.
+# usage: check-abi.sh [--update] BASELINE LIBRARY HEADERS_DIR
+# With --update, records LIBRARY's ABI as the new BASELINE instead.
+set -u
+usage() { echo "usage: $0 [--update] BASELINE LIBRARY HEADERS_DIR" >&2; exit 2; }
+update=no
+if [ "${1-}" = --update ]; then update=yes; shift; fi
+[ $# -eq 3 ] || usage
+case $1 in -*) usage ;; esac
+baseline=$1 lib=$2 headers=$3
+
+if [ $update = yes ]; then
+	abidw --no-corpus-path --no-comp-dir-path --no-show-locs --drop-undefined-syms \
+		--drop-private-types --headers-dir "$headers" "$lib" >"$baseline" || exit 1
+	echo "recorded the ABI of $lib in $baseline"
+	exit 0
+fi
+
+[ -f "$baseline" ] || { echo "$0: no baseline $baseline" >&2; exit 1; }
+# abidiff exits non-zero for any difference, compatible or not: every change is a release decision.
+abidiff --drop-private-types --headers-dir2 "$headers" "$baseline" "$lib"
+rc=$?
+if [ $rc -ne 0 ]; then
+	echo "FAIL: the ABI of $lib differs from $baseline (abidiff exit $rc)."
+	echo "If the change is deliberate, bump the version as SONAME rules ask and run scripts/update-abi."
+	exit 1
+fi
+echo "ok: the ABI of $lib matches $baseline"
