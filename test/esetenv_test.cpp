@@ -15,6 +15,20 @@
 
 #include <gtest/gtest.h>
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VU_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VU_ASAN 1
+#endif
+#endif
+
 namespace {
 
 const char *const kUnset = "<unset>";
@@ -55,6 +69,11 @@ struct SetCase {
 	const char *after;
 };
 
+void PrintTo(const SetCase &c, std::ostream *os)
+{
+	*os << c.label;
+}
+
 class Sets : public testing::TestWithParam<SetCase> {};
 
 TEST_P(Sets, ReturnsSilentlyWithTheEnvironmentAsSetenvLeavesIt)
@@ -83,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Esetenv, Sets, testing::Values(
 	SetCase{"RewriteIntMinReplaces", "old", "new", INT_MIN, "new"},
 	SetCase{"EmptyValueIsAValue", nullptr, "", 1, ""},
 	SetCase{"EmptyValueReplaces", "old", "", 1, ""}),
-	[](const testing::TestParamInfo<SetCase> &info) { return info.param.label; });
+	[](const testing::TestParamInfo<SetCase> &p) { return p.param.label; });
 
 struct FailCase {
 	const char *label;
@@ -92,6 +111,11 @@ struct FailCase {
 	int rewrite;
 	const char *shown;
 };
+
+void PrintTo(const FailCase &c, std::ostream *os)
+{
+	*os << c.label;
+}
 
 class Fails : public testing::TestWithParam<FailCase> {};
 
@@ -118,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Esetenv, Fails, testing::Values(
 	// setenv would keep the old value and report success here; a null value still fails.
 	FailCase{"NullValueOverExistingRewriteZero", "VU_EXISTING", nullptr, 0, "VU_EXISTING"},
 	FailCase{"NullNameAndValue", nullptr, nullptr, 1, "(null)"}),
-	[](const testing::TestParamInfo<FailCase> &info) { return info.param.label; });
+	[](const testing::TestParamInfo<FailCase> &p) { return p.param.label; });
 
 // Fills the address space with inaccessible mappings, so that every further
 // allocation fails for real.
@@ -134,6 +158,11 @@ void exhaust_address_space()
 
 TEST(Esetenv, OutOfMemoryEndsTheProcess)
 {
+#ifdef VU_ASAN
+	GTEST_SKIP() << "AddressSanitizer keeps the address space for its shadow memory, so it cannot be exhausted";
+#endif
+	if (RUNNING_ON_VALGRIND)
+		GTEST_SKIP() << "valgrind's own address-space manager runs out before the program does";
 	Outcome o = run_in_child([] {
 		std::string value(4 << 20, 'v');
 		exhaust_address_space();

@@ -1,0 +1,136 @@
+// A model check: thousands of random calls, each followed by a comparison of
+// the environment with a map that says what it must hold.
+#include "vu.h"
+
+#include "child.hpp"
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char **environ;
+
+namespace {
+
+using Env = std::map<std::string, std::string>;
+
+// Names collide often, and some hold bytes that no sane program would use.
+const std::vector<std::string> kNames = {
+	"VU_M", "vu_m", "VU_M2", "VU_M_A_LONGER_NAME", "x", "_", "\x01\x02", "\x7f",
+	"\xc3\xa9t\xc3\xa9", "\xff\xfe", "tab\tname", "new\nline", "sp ace", "%s%n"};
+// setenv rejects each of these.
+const std::vector<std::string> kRejectedNames = {"", "=", "a=b", "=lead", "trail=", "\xff="};
+const std::vector<std::string> kValues = {
+	"", "v", "=", "a=b=c", "\x01\xff", "with spaces", "\n", "%s", std::string(300, 'L')};
+const std::vector<int> kRewrites = {0, 1, 2, -1, INT_MIN, INT_MAX};
+
+constexpr int kCalls = 4000;
+constexpr unsigned kOneRejectedIn = 40;
+
+std::string shown(const std::string &s)
+{
+	std::string q = "\"";
+	for (char ch : s) {
+		const auto c = static_cast<unsigned char>(ch);
+		if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+			q += static_cast<char>(c);
+		} else {
+			char esc[8];
+			std::snprintf(esc, sizeof esc, "\\x%02x", c);
+			q += esc;
+		}
+	}
+	return q + "\"";
+}
+
+Env snapshot()
+{
+	Env env;
+	for (char **e = environ; *e != nullptr; e++) {
+		const char *eq = std::strchr(*e, '=');
+		if (eq != nullptr)
+			env.emplace(std::string(*e, static_cast<size_t>(eq - *e)), eq + 1);
+	}
+	return env;
+}
+
+std::string difference(const Env &want, const Env &got)
+{
+	std::string d;
+	for (const auto &[name, value] : want) {
+		auto it = got.find(name);
+		if (it == got.end())
+			d += " lost " + shown(name) + ";";
+		else if (it->second != value)
+			d += " " + shown(name) + " is " + shown(it->second) + ", not " + shown(value) + ";";
+	}
+	for (const auto &[name, value] : got)
+		if (want.count(name) == 0)
+			d += " unexpected " + shown(name) + "=" + shown(value) + ";";
+	return d;
+}
+
+// Returns an empty string, or what went wrong first.
+std::string run_model(std::uint64_t seed)
+{
+	std::mt19937_64 rng(seed);
+	auto pick = [&rng](const auto &pool) -> const auto & { return pool[rng() % pool.size()]; };
+	Env model = snapshot();
+	for (int i = 0; i < kCalls; i++) {
+		const std::string &val = pick(kValues);
+		const int rewrite = pick(kRewrites);
+		const std::string call = "call " + std::to_string(i) + " (rewrite " + std::to_string(rewrite) + ", value " + shown(val) + ")";
+		if (rng() % kOneRejectedIn == 0) {
+			const std::string &name = pick(kRejectedNames);
+			Outcome o = run_in_child([&] {
+				vu_esetenv(name.c_str(), val.c_str(), rewrite);
+				return std::string();
+			});
+			if (!o.exited || o.status != 1 || o.returned || !o.out.empty() || o.err != failure_line(name))
+				return call + " with rejected name " + shown(name) + ": status " + std::to_string(o.status) +
+				       ", signal " + std::to_string(o.signal) + ", stderr " + shown(o.err);
+			continue;
+		}
+		const std::string &name = pick(kNames);
+		vu_esetenv(name.c_str(), val.c_str(), rewrite);
+		if (rewrite != 0 || model.count(name) == 0)
+			model[name] = val;
+		const char *got = std::getenv(name.c_str());
+		if (got == nullptr || got != model[name])
+			return call + " of " + shown(name) + ": getenv gives " + (got ? shown(got) : "null") +
+			       ", the model holds " + shown(model[name]);
+	}
+	std::string d = difference(model, snapshot());
+	return d.empty() ? d : "after every call, environ differs from the model:" + d;
+}
+
+std::uint64_t seed_for_this_run()
+{
+	const char *s = std::getenv("VU_MODEL_SEED");
+	if (s != nullptr)
+		return std::strtoull(s, nullptr, 0);
+	std::random_device device;
+	return (std::uint64_t{device()} << 32) | device();
+}
+
+TEST(Model, RandomCallsLoseNothingAndRejectedNamesEndTheProcess)
+{
+	const std::uint64_t seed = seed_for_this_run();
+	std::cout << "model seed " << seed << "; repeat with VU_MODEL_SEED=" << seed << "\n";
+	RecordProperty("seed", std::to_string(seed));
+	Outcome o = run_in_child([seed] { return run_model(seed); });
+	EXPECT_TRUE(o.exited) << "signal " << o.signal << "; VU_MODEL_SEED=" << seed;
+	EXPECT_EQ(o.status, 0) << "VU_MODEL_SEED=" << seed << "; stderr " << o.err;
+	EXPECT_EQ(o.report, "") << "VU_MODEL_SEED=" << seed;
+}
+
+} // namespace
