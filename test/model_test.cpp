@@ -83,7 +83,7 @@ std::string difference(const Env &want, const Env &got)
 std::string run_model(std::uint64_t seed)
 {
 	std::mt19937_64 rng(seed);
-	auto pick = [&rng](const auto &pool) -> const auto & { return pool[rng() % pool.size()]; };
+	auto pick = [&rng](const auto &pool) -> const auto & { return pool[static_cast<size_t>(rng() % pool.size())]; };
 	Env model = snapshot();
 	for (int i = 0; i < kCalls; i++) {
 		const std::string &val = pick(kValues);
