@@ -20,12 +20,16 @@ expect() { # what, wanted, got
 dynamic=$(readelf -d -W "$lib") || exit 1
 exported=$(readelf --dyn-syms -W "$lib" |
 	awk '$1 ~ /^[0-9]+:$/ && $5 != "LOCAL" && $7 != "UND" { print $4, $5, $6, $8 }' | sort | tr '\n' ' ')
+# What it takes from libc: the weak symbols are the C runtime's start-up files, not the routine's.
+imported=$(readelf --dyn-syms -W "$lib" |
+	awk '$1 ~ /^[0-9]+:$/ && $7 == "UND" && $5 == "GLOBAL" { sub(/@.*/, "", $8); print $8 }' | sort | tr '\n' ' ')
 needed=$(printf '%s\n' "$dynamic" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
 soname=$(printf '%s\n' "$dynamic" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 textrel=$(printf "%s\n" "$dynamic" | grep -c TEXTREL)
 type=$(readelf -h "$lib" | sed -n 's/^ *Type: *\([A-Z]*\).*/\1/p')
 
 expect "exported symbols" "FUNC GLOBAL DEFAULT vu_esetenv " "$exported"
+expect "imported symbols (no allocator, no C++ runtime)" "errx setenv " "$imported"
 expect "DT_NEEDED" "libc.so.6 " "$needed"
 expect "SONAME" "libvu.so.1" "$soname"
 expect "text relocations" "0" "$textrel"
