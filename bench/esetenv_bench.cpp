@@ -106,7 +106,7 @@ int main(int argc, char **argv)
 
 	// Defaults that make the medians steady; flags given on the command line come later and win.
 	std::vector<char *> args = {argv[0]};
-	std::string defaults[] = {"--benchmark_repetitions=12", "--benchmark_min_time=0.05",
+	std::string defaults[] = {"--benchmark_repetitions=25", "--benchmark_min_time=0.1",
 		"--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=true", "--benchmark_color=false"};
 	for (std::string &d : defaults)
 		args.push_back(d.data());
