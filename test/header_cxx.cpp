@@ -3,7 +3,7 @@
 
 static_assert(noexcept(vu_esetenv("", "", 0)), "vu_esetenv is noexcept in C++");
 
-void call_from_cxx()
+inline void call_from_cxx()
 {
 	vu_esetenv("VU_FROM_CXX", "yes", 1);
 }
