@@ -39,7 +39,7 @@ if [ $# -eq 4 ]; then
 	header=$(readelf -h "$lib")
 	field() { printf '%s\n' "$header" | sed -n "s/^ *$1: *//p"; }
 	expect "class" "$2" "$(field Class)"
-	case $(field Data) in *"$3"*) expect "data" "$3" "$3" ;; *) expect "data" "$3" "$(field Data)" ;; esac
+	expect "data" "$3" "$(field Data | grep -o "$3")"
 	expect "machine" "$4" "$(field Machine)"
 fi
 exit $failed
