@@ -1,33 +1,34 @@
 #!/bin/sh
 # Counts the instructions that vu_esetenv adds per call over a plain setenv, for
 # each case of the benchmark and each environment size. Instruction counts are
-# exact and repeatable: valgrind's callgrind on the host, qemu's execution log
-# (one instruction per translation block) for an emulated target.
-# usage: instructions.sh [--max-added N] callgrind|qemu-ppc:SYSROOT COUNT_CALLS SIZE...
+# exact and repeatable: valgrind's callgrind on the host, and for an emulated
+# target the execution log of its qemu-user emulator (one instruction per
+# translation block).
+# usage: instructions.sh [--max-added N] COUNT_CALLS "SIZE..." [QEMU [QEMU_OPTION...]]
 set -u
-usage() { echo "usage: $0 [--max-added N] callgrind|qemu-ppc:SYSROOT COUNT_CALLS SIZE..." >&2; exit 2; }
+usage() { echo "usage: $0 [--max-added N] COUNT_CALLS \"SIZE...\" [QEMU [QEMU_OPTION...]]" >&2; exit 2; }
 max_added=
 if [ "${1-}" = --max-added ]; then
 	[ $# -ge 2 ] || usage
 	max_added=$2
 	shift 2
 fi
-[ $# -ge 3 ] || usage
-counter=$1 program=$2
+[ $# -ge 2 ] || usage
+program=$1 sizes=$2
 shift 2
-case $counter in callgrind | qemu-ppc:/*) ;; *) usage ;; esac
+case $program in -*) usage ;; esac
+# The emulator's words, split again where they are used: none holds a blank.
+emulator=$*
 few=10 many=30
 
 # count ROUTINE CASE SIZE CALLS: instructions executed by the whole program
 count() {
-	case $counter in
-	callgrind)
+	if [ -z "$emulator" ]; then
 		valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" "$@" 2>&1 >/dev/null |
-			sed -n 's/.*Collected : //p' ;;
-	qemu-ppc:*)
-		qemu-ppc -L "${counter#qemu-ppc:}" -singlestep -d nochain,exec "$program" "$@" 2>&1 >/dev/null |
-			grep -c '^Trace' ;;
-	esac
+			sed -n 's/.*Collected : //p'
+	else
+		$emulator -singlestep -d nochain,exec "$program" "$@" 2>&1 >/dev/null | grep -c '^Trace'
+	fi
 }
 
 # per_call ROUTINE CASE SIZE: the difference between two runs cancels start-up and set-up
@@ -39,7 +40,7 @@ per_call() {
 
 failed=0
 printf '%-12s %-18s %6s %10s %12s %6s %8s\n' instructions case size setenv vu_esetenv added ratio
-for size in "$@"; do
+for size in $sizes; do
 	for case in same_value alternating_values new_variable; do
 		plain=$(per_call setenv $case "$size") || exit 1
 		ours=$(per_call vu_esetenv $case "$size") || exit 1

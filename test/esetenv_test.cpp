@@ -15,12 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<valgrind/valgrind.h>)
-#include <valgrind/valgrind.h>
-#else
-#define RUNNING_ON_VALGRIND 0
-#endif
-
 #if defined(__SANITIZE_ADDRESS__)
 #define VU_ASAN 1
 #elif defined(__has_feature)
@@ -161,8 +155,6 @@ TEST(Esetenv, OutOfMemoryEndsTheProcess)
 #ifdef VU_ASAN
 	GTEST_SKIP() << "AddressSanitizer keeps the address space for its shadow memory, so it cannot be exhausted";
 #endif
-	if (RUNNING_ON_VALGRIND)
-		GTEST_SKIP() << "valgrind's own address-space manager runs out before the program does";
 	Outcome o = run_in_child([] {
 		std::string value(4 << 20, 'v');
 		exhaust_address_space();

@@ -6,6 +6,7 @@
 logs=$1
 shift
 rm -rf "$logs" && mkdir -p "$logs" || exit 1
+echo "memcheck: $*"
 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
 	--child-silent-after-fork=no --log-file="$logs/%p.log" "$@"
 rc=$?
