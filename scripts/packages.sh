@@ -35,4 +35,4 @@ usage_unless_no_arguments() {
 BUILD_PACKAGES=(cmake ninja-build gcc g++ g++-powerpc-linux-gnu googletest libbenchmark-dev file
 	pkgconf man-db)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base valgrind clang clang-tidy
-	cppcheck)
+	cppcheck gcovr)
