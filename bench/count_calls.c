@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 libvu developers */
+/* SPDX-License-Identifier: MIT */
 /*
  * Makes CALLS calls of one routine in one case, so that an instruction counter
  * can compare vu_esetenv with a plain setenv. The cases and environments are

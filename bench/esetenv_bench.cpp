@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 libvu developers
+// SPDX-License-Identifier: MIT
 // vu_esetenv against a plain setenv, case by case and at several environment
 // sizes, with the ratio of their median times at the end.
 #include "vu.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
 # Counts the instructions that vu_esetenv adds per call over a plain setenv, for
 # each case of the benchmark and each environment size. Instruction counts are
 # exact and repeatable: valgrind's callgrind on the host, and for an emulated

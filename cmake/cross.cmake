@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
 # A Linux target built with Debian's cross toolchain for VU_TRIPLET (e.g.
 # powerpc-linux-gnu), whose programs run under CMAKE_CROSSCOMPILING_EMULATOR.
 # The presets give VU_TRIPLET, VU_PROCESSOR and the emulator.

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 libvu developers */
+/* SPDX-License-Identifier: MIT */
 /* libvu: small process utilities that end the process instead of returning an error. */
 #ifndef VU_H
 #define VU_H

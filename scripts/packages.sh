@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts beside it.
 # need_packages PKG...: installs the Debian packages that are missing when run as
 # root; otherwise names them, with the command that installs them, and stops.
@@ -30,9 +32,12 @@ usage_unless_no_arguments() {
 	esac
 }
 
+# scripts/deb: debhelper's packages of the library, for this machine and cross-built for
+# powerpc (dpkg-shlibdeps needs file).
+DEB_PACKAGES=(cmake ninja-build gcc g++ g++-powerpc-linux-gnu debhelper dpkg-dev file)
 # What scripts/build needs, and what the README's steps after it use: a C compiler,
-# pkg-config and man. cpack needs file for the packages' shlibs.
-BUILD_PACKAGES=(cmake ninja-build gcc g++ g++-powerpc-linux-gnu googletest libbenchmark-dev file
-	pkgconf man-db)
+# pkg-config and man.
+BUILD_PACKAGES=("${DEB_PACKAGES[@]}" googletest libbenchmark-dev pkgconf man-db)
+# reuse reads .gitignore through git, so that build output is not taken for sources.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base valgrind clang clang-tidy
-	cppcheck gcovr)
+	cppcheck gcovr lintian reuse git)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 libvu developers
+// SPDX-License-Identifier: MIT
 // This program defines setenv itself, so the library's call lands here. It
 // records what arrived and forwards to libc's setenv, or returns the result it
 // was told to return: real libc only ever gives 0 or -1, and the routine must

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 libvu developers */
+/* SPDX-License-Identifier: MIT */
 /* A caller written in C: the header compiles as C, and the routine links from the shared object. */
 #include "vu.h"
 

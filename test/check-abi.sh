@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
 # Holds a shared libvu to the ABI recorded for its architecture.
 # usage: check-abi.sh [--update] BASELINE LIBRARY HEADERS_DIR
 # With --update, records LIBRARY's ABI as the new BASELINE instead.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
 # Checks what a shared libvu shows a program that loads it.
 # usage: check-face.sh LIBRARY [CLASS DATA MACHINE]
 # e.g.   check-face.sh libvu.so.1 ELF32 "big endian" PowerPC
@@ -19,7 +21,10 @@ expect() { # what, wanted, got
 
 dynamic=$(readelf -d -W "$lib") || exit 1
 exported=$(readelf --dyn-syms -W "$lib" |
-	awk '$1 ~ /^[0-9]+:$/ && $5 != "LOCAL" && $7 != "UND" { print $4, $5, $6, $8 }' | sort | tr '\n' ' ')
+	awk '$1 ~ /^[0-9]+:$/ && $5 != "LOCAL" && $7 != "UND" && $7 != "ABS" { print $4, $5, $6, $8 }' | sort | tr '\n' ' ')
+# The version that the export is defined at, as the dynamic linker sees it.
+versions=$(readelf -V -W "$lib" | awk '/Version definition/ { on = 1 } /Version needs/ { on = 0 }
+	on && /Name:/ && !/BASE/ { print $NF }' | tr '\n' ' ')
 # What it takes from libc: the weak symbols are the C runtime's start-up files, not the routine's.
 imported=$(readelf --dyn-syms -W "$lib" |
 	awk '$1 ~ /^[0-9]+:$/ && $7 == "UND" && $5 == "GLOBAL" { sub(/@.*/, "", $8); print $8 }' | sort | tr '\n' ' ')
@@ -27,13 +32,18 @@ needed=$(printf '%s\n' "$dynamic" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr 
 soname=$(printf '%s\n' "$dynamic" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 textrel=$(printf "%s\n" "$dynamic" | grep -c TEXTREL)
 type=$(readelf -h "$lib" | sed -n 's/^ *Type: *\([A-Z]*\).*/\1/p')
+relro=$(readelf -l -W "$lib" | grep -c GNU_RELRO)
+bind_now=$(printf '%s\n' "$dynamic" | grep -c '(FLAGS) .*BIND_NOW')
 
-expect "exported symbols" "FUNC GLOBAL DEFAULT vu_esetenv " "$exported"
+expect "exported symbols" "FUNC GLOBAL DEFAULT vu_esetenv@@VU_1.0 " "$exported"
+expect "version definitions" "VU_1.0 " "$versions"
 expect "imported symbols (no allocator, no C++ runtime)" "errx setenv " "$imported"
 expect "DT_NEEDED" "libc.so.6 " "$needed"
 expect "SONAME" "libvu.so.1" "$soname"
 expect "text relocations" "0" "$textrel"
 expect "ELF type" "DYN" "$type"
+expect "a GNU_RELRO segment" "1" "$relro"
+expect "BIND_NOW (full RELRO)" "1" "$bind_now"
 
 if [ $# -eq 4 ]; then
 	header=$(readelf -h "$lib")

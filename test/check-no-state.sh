@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
 # The routine keeps no state: its compiled objects hold no writable or thread-local data.
 # usage: check-no-state.sh OBJECT...
 [ $# -gt 0 ] || { echo "usage: $0 OBJECT..." >&2; exit 2; }

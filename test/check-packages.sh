@@ -1,57 +1,96 @@
 #!/bin/sh
-# Builds the packages of a libvu build and checks what each holds.
-# usage: check-packages.sh CPACK_CONFIG WORK_DIR ARCH VERSION
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
+# Checks the Debian packages that scripts/deb leaves, one directory per architecture:
+# lintian, the multiarch layout, the symbols file, the ldconfig trigger, the
+# debug symbols, the packaged .pc, and every architecture's libvu1 and libvu-dev
+# installed side by side into a scratch dpkg root, with a program built against them.
+# usage: check-packages.sh VERSION DEB_DIR...   (each DEB_DIR ends in its architecture)
 set -eu
-if [ $# -ne 4 ]; then
-	echo "usage: $0 CPACK_CONFIG WORK_DIR ARCH VERSION" >&2
+if [ $# -lt 2 ]; then
+	echo "usage: $0 VERSION DEB_DIR...   (e.g. $0 1.0.0 build/deb/amd64 build/deb/powerpc)" >&2
 	exit 2
 fi
-config=$1 work=$2 arch=$3 version=$4
-major=${version%%.*}
-rm -rf "$work"
-cpack --config "$config" -B "$work" >/dev/null
+version=$1
+shift
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 failed=0
 
 check() { # description, then a command that must succeed
 	what=$1
 	shift
-	if "$@"; then echo "ok: $what"; else echo "FAIL: $what"; failed=1; fi
+	if "$@" >"$work/out" 2>&1; then
+		echo "ok: $what"
+	else
+		echo "FAIL: $what"
+		sed 's/^/  /' "$work/out"
+		failed=1
+	fi
 }
-field() { dpkg-deb -f "$1" "$2"; }
-has() { grep -qx "$2" "$1"; }
-lacks() { ! grep -q "$2" "$1"; }
+holds() { dpkg-deb -c "$1" | awk '{ print $6 }' | sed 's|^\./||' | grep -qx "$2"; }
+same() { [ "$1" = "$2" ] || { echo "wanted: $1"; echo "got:    $2"; return 1; }; }
 
-runtime=$work/libvu${major}_${version}_$arch.deb
-dev=$work/libvu-dev_${version}_$arch.deb
-tarball=$work/vu-$version-$arch.tar.gz
-for f in "$runtime" "$dev" "$tarball"; do
-	check "$(basename "$f") was built" test -f "$f"
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+: >"$root/var/lib/dpkg/status"
+dpkg_root() { dpkg --root="$root" --log="$work/dpkg.log" --force-not-root "$@"; }
+
+for dir; do
+	arch=$(basename "$dir")
+	triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
+	lib=$dir/libvu1_${version}_$arch.deb dev=$dir/libvu-dev_${version}_$arch.deb
+	dbg=$dir/libvu1-dbgsym_${version}_$arch.deb
+	for deb in "$lib" "$dev" "$dbg"; do
+		[ -f "$deb" ] || { echo "FAIL: no $deb"; exit 1; }
+	done
+
+	check "$arch: lintian --pedantic finds nothing" lintian --pedantic --fail-on error,warning,info,pedantic \
+		"$lib" "$dev" "$dbg"
+	for f in libvu.so.$version libvu.so.1; do
+		check "$arch: libvu1 holds usr/lib/$triplet/$f" holds "$lib" "usr/lib/$triplet/$f"
+	done
+	for f in libvu.so pkgconfig/vu.pc cmake/vu/vuConfig.cmake cmake/vu/vuConfigVersion.cmake cmake/vu/vuTargets.cmake; do
+		check "$arch: libvu-dev holds usr/lib/$triplet/$f" holds "$dev" "usr/lib/$triplet/$f"
+	done
+	check "$arch: libvu-dev holds the header and the compressed man page" \
+		sh -c "dpkg-deb -c '$dev' | grep -q ' ./usr/include/vu.h\$' && dpkg-deb -c '$dev' | grep -q '/man3/vu_esetenv.3.gz\$'"
+	for deb in "$lib" "$dev"; do
+		package=$(dpkg-deb -f "$deb" Package)
+		check "$arch: $package is Multi-Arch: same" same same "$(dpkg-deb -f "$deb" Multi-Arch)"
+		for f in copyright changelog.gz; do
+			check "$arch: $package holds usr/share/doc/$package/$f" holds "$deb" "usr/share/doc/$package/$f"
+		done
+	done
+
+	dpkg-deb -e "$lib" "$work/control-$arch"
+	check "$arch: the symbols file names vu_esetenv@VU_1.0" grep -qx " vu_esetenv@VU_1.0 1.0.0" "$work/control-$arch/symbols"
+	check "$arch: ldconfig runs from a trigger" grep -qx "activate-noawait ldconfig" "$work/control-$arch/triggers"
+	check "$arch: no maintainer script" sh -c "! ls '$work/control-$arch' | grep -q 'inst\$\|rm\$'"
+
+	dpkg-deb -x "$lib" "$work/lib-$arch"
+	dpkg-deb -x "$dbg" "$work/dbg-$arch"
+	id=$(readelf -n "$work/lib-$arch/usr/lib/$triplet/libvu.so.$version" | sed -n 's/.*Build ID: //p')
+	debug=$work/dbg-$arch/usr/lib/debug/.build-id/$(echo "$id" | cut -c1-2)/$(echo "$id" | cut -c3-).debug
+	check "$arch: libvu1-dbgsym holds the debug information for build-id $id" \
+		sh -c "[ -n '$id' ] && readelf -S -W '$debug' | grep -q ' \.debug_info '"
+
+	[ "$arch" = "$(dpkg --print-architecture)" ] || dpkg_root --add-architecture "$arch"
+	check "$arch: libvu1 and libvu-dev install into the scratch root" \
+		dpkg_root --force-depends --install "$lib" "$dev"
+	check "$arch: the packaged vu.pc gives exactly -lvu" same "-lvu" "$(
+		PKG_CONFIG_LIBDIR=$root/usr/lib/$triplet/pkgconfig PKG_CONFIG_SYSTEM_LIBRARY_PATH=/usr/lib/$triplet \
+			PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include pkg-config --cflags --libs vu | sed 's/ *$//')"
 done
-[ $failed -eq 0 ] || exit 1
 
-# One path a line, without the leading "./" or a link's target.
-dpkg-deb -c "$runtime" | awk '{ print $6 }' | sed 's|^\./||' >"$work/runtime.list"
-dpkg-deb -c "$dev" | awk '{ print $6 }' | sed 's|^\./||' >"$work/dev.list"
-tar tzf "$tarball" | sed "s|^vu-$version-$arch/||" >"$work/tarball.list"
+check "every architecture's libvu1 is installed side by side" same "$(
+	for dir; do echo "ii libvu1:$(basename "$dir")"; done | sort)" "$(
+	dpkg_root -l 'libvu1:*' | awk '/^ii/ { print $1, $2 }' | sort)"
 
-for deb in "$runtime" "$dev"; do
-	check "$(basename "$deb"): Architecture $arch" [ "$(field "$deb" Architecture)" = "$arch" ]
-done
-check "libvu$major: Package" [ "$(field "$runtime" Package)" = "libvu$major" ]
-check "libvu-dev: Depends on libvu$major (= $version)" [ "$(field "$dev" Depends)" = "libvu$major (= $version)" ]
-
-for f in usr/lib/libvu.so.$version usr/lib/libvu.so.$major; do
-	check "libvu$major holds $f" has "$work/runtime.list" "$f"
-done
-check "libvu$major holds two files" [ "$(grep -c -v '/$' "$work/runtime.list")" -eq 2 ]
-check "libvu$major holds no development files" lacks "$work/runtime.list" 'include/\|\.so$\|cmake/\|pkgconfig/\|man/'
-
-for f in usr/include/vu.h usr/lib/libvu.so usr/lib/cmake/vu/vuConfig.cmake usr/lib/cmake/vu/vuConfigVersion.cmake \
-	usr/lib/cmake/vu/vuTargets.cmake usr/lib/pkgconfig/vu.pc usr/share/man/man3/vu_esetenv.3; do
-	check "libvu-dev holds $f" has "$work/dev.list" "$f"
-done
-check "libvu-dev holds no runtime library" lacks "$work/dev.list" "libvu.so.$major"
-
-check "the tarball holds what both packages hold" \
-	[ "$(grep -v '/$' "$work/runtime.list" "$work/dev.list" -h | sort)" = "$(grep -v '/$' "$work/tarball.list" | sort)" ]
+native=$(dpkg --print-architecture)
+check "a program built against the installed $native packages runs" sh -c "
+	cmake -S '$here/consumer' -B '$work/consumer' -G Ninja -DCMAKE_PREFIX_PATH='$root/usr' &&
+	cmake --build '$work/consumer' &&
+	ctest --test-dir '$work/consumer' --output-on-failure --no-tests=error"
 exit $failed

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 libvu developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 libvu developers
+// SPDX-License-Identifier: MIT
 // The public header as a C++ program sees it, built once for each C++ standard.
 #include "vu.h"
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
 # Renders manual pages with every groff warning on; any warning fails.
 # usage: lint-man.sh PAGE...
 [ $# -gt 0 ] || { echo "usage: $0 PAGE..." >&2; exit 2; }

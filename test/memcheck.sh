@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
 # Runs a test program under valgrind memcheck, forked children included.
 # valgrind writes to log files, so that the program's own stderr stays exact.
 # usage: memcheck.sh LOG_DIR PROGRAM [ARGS...]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 libvu developers
+// SPDX-License-Identifier: MIT
 // A model check: thousands of random calls, each followed by a comparison of
 // the environment with a map that says what it must hold.
 #include "vu.h"

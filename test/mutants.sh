@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
 # The suite must notice each small fault in the routine. For each fault below,
 # a copy of the project gets the fault in src/esetenv.cpp, the library and the
 # tests are rebuilt, and the suite runs; a fault that the suite lets through fails

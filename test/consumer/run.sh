@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
 # Installs a libvu build into a scratch prefix, then builds and runs a user's own
 # project against the installed tree alone: through find_package and through pkg-config.
 # usage: run.sh BUILD_DIR WORK_DIR C_COMPILER [TOOLCHAIN_FILE TRIPLET PROCESSOR EMULATOR...]
