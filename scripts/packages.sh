@@ -33,11 +33,18 @@ usage_unless_no_arguments() {
 }
 
 # scripts/deb: debhelper's packages of the library, for this machine and cross-built for
-# powerpc (dpkg-shlibdeps needs file).
-DEB_PACKAGES=(cmake ninja-build gcc g++ g++-powerpc-linux-gnu debhelper dpkg-dev file)
+# powerpc (dpkg-buildpackage wants build-essential, dpkg-shlibdeps needs file).
+DEB_PACKAGES=(build-essential cmake ninja-build gcc g++ g++-powerpc-linux-gnu debhelper dpkg-dev file)
 # What scripts/build needs, and what the README's steps after it use: a C compiler,
 # pkg-config and man.
 BUILD_PACKAGES=("${DEB_PACKAGES[@]}" googletest libbenchmark-dev pkgconf man-db)
-# reuse reads .gitignore through git, so that build output is not taken for sources.
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base valgrind clang clang-tidy
-	cppcheck gcovr lintian reuse git)
+# The other targets' cross compilers, and musl. reuse reads .gitignore through git,
+# so that build output is not taken for sources.
+TARGET_PACKAGES=(g++-powerpc64-linux-gnu g++-s390x-linux-gnu g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
+	g++-i686-linux-gnu g++-riscv64-linux-gnu musl-tools)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base
+	valgrind clang clang-tidy cppcheck gcovr lintian reuse git)
+
+# The presets that build the library as it ships, one for each target: each has an
+# ABI baseline, abi/libvu-<Debian architecture>.abi.
+SHIPPED_PRESETS=(host ppc32 ppc64 s390x aarch64 armhf i386 riscv64 musl)

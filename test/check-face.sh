@@ -2,12 +2,27 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
 # Checks what a shared libvu shows a program that loads it.
-# usage: check-face.sh LIBRARY [CLASS DATA MACHINE]
-# e.g.   check-face.sh libvu.so.1 ELF32 "big endian" PowerPC
+# usage: check-face.sh LIBRARY ARCH   (ARCH: Debian's name for the target, e.g. powerpc)
 set -u
-case $# in 1|4) ;; *) echo "usage: $0 LIBRARY [CLASS DATA MACHINE]" >&2; exit 2 ;; esac
-lib=$1
+[ $# -eq 2 ] || { echo "usage: $0 LIBRARY ARCH" >&2; exit 2; }
+lib=$1 arch=$2
 [ -f "$lib" ] || { echo "$0: no such file: $lib" >&2; exit 2; }
+# Each target's ELF header (class, byte order, machine) and libc, as readelf names them.
+case $arch in
+amd64) want="ELF64|little endian|Advanced Micro Devices X86-64|libc.so.6" ;;
+musl-linux-amd64) want="ELF64|little endian|Advanced Micro Devices X86-64|libc.so" ;;
+powerpc) want="ELF32|big endian|PowerPC|libc.so.6" ;;
+ppc64) want="ELF64|big endian|PowerPC64|libc.so.6" ;;
+s390x) want="ELF64|big endian|IBM S/390|libc.so.6" ;;
+arm64) want="ELF64|little endian|AArch64|libc.so.6" ;;
+armhf) want="ELF32|little endian|ARM|libc.so.6" ;;
+i386) want="ELF32|little endian|Intel 80386|libc.so.6" ;;
+riscv64) want="ELF64|little endian|RISC-V|libc.so.6" ;;
+*) echo "FAIL: $0 does not know the target $arch: add its ELF header and libc" >&2; exit 1 ;;
+esac
+IFS='|' read -r class data machine libc <<EOF_WANT
+$want
+EOF_WANT
 failed=0
 
 expect() { # what, wanted, got
@@ -38,18 +53,16 @@ bind_now=$(printf '%s\n' "$dynamic" | grep -c '(FLAGS) .*BIND_NOW')
 expect "exported symbols" "FUNC GLOBAL DEFAULT vu_esetenv@@VU_1.0 " "$exported"
 expect "version definitions" "VU_1.0 " "$versions"
 expect "imported symbols (no allocator, no C++ runtime)" "errx setenv " "$imported"
-expect "DT_NEEDED" "libc.so.6 " "$needed"
+expect "DT_NEEDED" "$libc " "$needed"
 expect "SONAME" "libvu.so.1" "$soname"
 expect "text relocations" "0" "$textrel"
 expect "ELF type" "DYN" "$type"
 expect "a GNU_RELRO segment" "1" "$relro"
 expect "BIND_NOW (full RELRO)" "1" "$bind_now"
 
-if [ $# -eq 4 ]; then
-	header=$(readelf -h "$lib")
-	field() { printf '%s\n' "$header" | sed -n "s/^ *$1: *//p"; }
-	expect "class" "$2" "$(field Class)"
-	expect "data" "$3" "$(field Data | grep -o "$3")"
-	expect "machine" "$4" "$(field Machine)"
-fi
+header=$(readelf -h "$lib")
+field() { printf '%s\n' "$header" | sed -n "s/^ *$1: *//p"; }
+expect "class" "$class" "$(field Class)"
+expect "data" "$data" "$(field Data | grep -o "$data")"
+expect "machine" "$machine" "$(field Machine)"
 exit $failed

@@ -92,5 +92,5 @@ native=$(dpkg --print-architecture)
 check "a program built against the installed $native packages runs" sh -c "
 	cmake -S '$here/consumer' -B '$work/consumer' -G Ninja -DCMAKE_PREFIX_PATH='$root/usr' &&
 	cmake --build '$work/consumer' &&
-	ctest --test-dir '$work/consumer' --output-on-failure --no-tests=error"
+	ctest --test-dir '$work/consumer' --timeout 300 --output-on-failure --no-tests=error"
 exit $failed

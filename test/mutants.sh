@@ -24,7 +24,7 @@ cmake -S "$scratch/tree" -B "$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWith
 
 # The suite must pass without a fault, or a fault would be "killed" by whatever else fails.
 cmake --build "$scratch/build" >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; exit 1; }
-if ! ctest --test-dir "$scratch/build" -j "$(nproc)" --output-on-failure >"$scratch/test.log" 2>&1; then
+if ! ctest --test-dir "$scratch/build" -j "$(nproc)" --timeout 300 --output-on-failure >"$scratch/test.log" 2>&1; then
 	cat "$scratch/test.log"
 	echo "FAIL: the suite fails on the routine as it is" >&2
 	exit 1
@@ -50,7 +50,7 @@ try() {
 		failed=1
 		return
 	fi
-	if ctest --test-dir "$scratch/build" -j "$(nproc)" --stop-on-failure >"$scratch/test.log" 2>&1; then
+	if ctest --test-dir "$scratch/build" -j "$(nproc)" --timeout 300 --stop-on-failure >"$scratch/test.log" 2>&1; then
 		outcome=survived
 	else
 		outcome=killed
