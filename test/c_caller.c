@@ -9,6 +9,8 @@
 #define _DEFAULT_SOURCE /* MAP_ANONYMOUS, MAP_NORESERVE, setenv */
 #include "vu.h"
 
+#include "asan.h"
+
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,14 +18,6 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VU_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VU_ASAN 1
-#endif
-#endif
 
 /* What a child's environment must hold when the call has returned. */
 static int holds(const char *var, const char *val)

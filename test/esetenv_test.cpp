@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "vu.h"
 
+#include "asan.h"
 #include "child.hpp"
 
 #include <climits>
@@ -16,14 +17,6 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VU_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VU_ASAN 1
-#endif
-#endif
 
 namespace {
 
