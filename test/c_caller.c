@@ -147,7 +147,7 @@ int main(int argc, char **argv)
 	size_t i;
 
 	if (argc == 2 && strcmp(argv[1], "--skip-out-of-memory") == 0) {
-		skip_oom = "valgrind's own address-space manager runs out before the program does";
+		skip_oom = "--skip-out-of-memory: valgrind's own address-space manager runs out before the program does";
 	} else if (argc != 1) {
 		fprintf(stderr, "usage: %s [--skip-out-of-memory]\n", program);
 		return 2;

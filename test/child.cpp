@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 std::string program_short_name;
+bool skip_out_of_memory = false;
 
 std::string failure_line(const std::string &shown_name)
 {

@@ -24,5 +24,9 @@ Outcome run_in_child(const std::function<std::string()> &body);
 // The program's short name, as the test's main found it in argv[0].
 extern std::string program_short_name;
 
+// Set by --skip-out-of-memory, which the valgrind run passes: valgrind's own
+// address-space manager runs out before the program does.
+extern bool skip_out_of_memory;
+
 // The exact line on stderr for a variable that could not be set.
 std::string failure_line(const std::string &shown_name);

@@ -150,6 +150,8 @@ TEST(Esetenv, OutOfMemoryEndsTheProcess)
 #ifdef VU_ASAN
 	GTEST_SKIP() << "AddressSanitizer keeps the address space for its shadow memory, so it cannot be exhausted";
 #endif
+	if (skip_out_of_memory)
+		GTEST_SKIP() << "--skip-out-of-memory: valgrind's own address-space manager runs out before the program does";
 	Outcome o = run_in_child([] {
 		std::string value(4 << 20, 'v');
 		exhaust_address_space();
