@@ -14,6 +14,9 @@
 
 extern char **environ;
 
+/* Room for "VU_FILL_<any long>=filler value". */
+#define ENTRY_SIZE 48
+
 enum kind { SAME_VALUE, ALTERNATING_VALUES, NEW_VARIABLE };
 
 /* Both loops call their routine directly, as a program would, and compile alike. */
@@ -64,13 +67,13 @@ int main(int argc, char **argv)
 	/* Built in place, so that an emulator's count is not swamped by setting up a large environment. */
 	env = calloc((size_t)size + 1, sizeof *env);
 	for (i = 0; env != NULL && i < size; i++) {
-		env[i] = malloc(32);
+		env[i] = malloc(ENTRY_SIZE);
 		if (env[i] == NULL)
 			return 1;
 		if (kind != NEW_VARIABLE && i == size - 1)
 			strcpy(env[i], "VU_BENCH=one");
 		else
-			snprintf(env[i], 32, "VU_FILL_%ld=filler value", i);
+			snprintf(env[i], ENTRY_SIZE, "VU_FILL_%ld=filler value", i);
 	}
 	if (env == NULL)
 		return 1;

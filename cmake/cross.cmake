@@ -1,16 +1,22 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# A Linux target built with Debian's cross toolchain for VU_TRIPLET (e.g.
-# powerpc-linux-gnu), whose programs run under CMAKE_CROSSCOMPILING_EMULATOR.
-# The presets give VU_TRIPLET, VU_PROCESSOR and the emulator.
+# A target of cmake/targets.txt, built with Debian's cross toolchain for its
+# triplet, whose programs run under the row's emulator. VU_TARGET names the
+# row by its arch (e.g. powerpc).
+include(${CMAKE_CURRENT_LIST_DIR}/target.cmake)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VU_TARGET)
+vu_target_row(arch "${VU_TARGET}" target)
+if(NOT target_arch OR target_emulator STREQUAL "-")
+  message(FATAL_ERROR "VU_TARGET=\"${VU_TARGET}\" names no cross target in cmake/targets.txt")
+endif()
+
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR ${VU_PROCESSOR})
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VU_TRIPLET VU_PROCESSOR)
+set(CMAKE_SYSTEM_PROCESSOR ${target_processor})
+set(CMAKE_C_COMPILER ${target_triplet}-gcc)
+set(CMAKE_CXX_COMPILER ${target_triplet}-g++)
+separate_arguments(CMAKE_CROSSCOMPILING_EMULATOR UNIX_COMMAND "${target_emulator}")
 
-set(CMAKE_C_COMPILER ${VU_TRIPLET}-gcc)
-set(CMAKE_CXX_COMPILER ${VU_TRIPLET}-g++)
-
-list(APPEND CMAKE_FIND_ROOT_PATH /usr/${VU_TRIPLET})
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${target_triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -38,13 +38,18 @@ DEB_PACKAGES=(build-essential cmake ninja-build gcc g++ g++-powerpc-linux-gnu de
 # What scripts/build needs, and what the README's steps after it use: a C compiler,
 # pkg-config and man.
 BUILD_PACKAGES=("${DEB_PACKAGES[@]}" googletest libbenchmark-dev pkgconf man-db)
-# The other targets' cross compilers, and musl. reuse reads .gitignore through git,
-# so that build output is not taken for sources.
-TARGET_PACKAGES=(g++-powerpc64-linux-gnu g++-s390x-linux-gnu g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
-	g++-i686-linux-gnu g++-riscv64-linux-gnu musl-tools)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base
-	valgrind clang clang-tidy cppcheck gcovr lintian reuse git)
 
-# The presets that build the library as it ships, one for each target: each has an
-# ABI baseline, abi/libvu-<Debian architecture>.abi.
-SHIPPED_PRESETS=(host ppc32 ppc64 s390x aarch64 armhf i386 riscv64 musl)
+# cross_targets: "arch triplet" for each row of cmake/targets.txt that a cross
+# compiler builds and qemu runs, the host's own architecture left out.
+cross_targets() {
+	awk -F' *[|] *' -v host="$(dpkg --print-architecture)" '!/^#/ && $4 != "-" && $1 != host { print $1, $2 }' \
+		"$(dirname "${BASH_SOURCE[0]}")/../cmake/targets.txt"
+}
+CROSS_TARGETS=($(cross_targets | cut -d' ' -f1))
+# Their cross compilers, and musl.
+TARGET_PACKAGES=($(cross_targets | awk '{ gsub("_", "-", $2); print "g++-" $2 }') musl-tools)
+# libgtest-dev: GoogleTest as a distribution ships it, for the build without its
+# sources. reuse reads .gitignore through git, so that build output is not taken
+# for sources.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base
+	valgrind clang clang-tidy cppcheck gcovr lintian reuse git libgtest-dev)

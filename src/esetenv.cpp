@@ -5,10 +5,14 @@
 #include <err.h>
 #include <stdlib.h>
 
-[[noreturn, gnu::cold, gnu::noinline]] static void fail(const char *var)
+namespace {
+
+[[noreturn, gnu::cold, gnu::noinline]] void fail(const char *var)
 {
 	errx(1, "failed setting environment variable %s", var != nullptr ? var : "(null)");
 }
+
+} // namespace
 
 void vu_esetenv(const char *var, const char *val, int rewrite) VU_NOEXCEPT
 {

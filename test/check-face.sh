@@ -1,28 +1,22 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# Checks what a shared libvu shows a program that loads it.
-# usage: check-face.sh LIBRARY ARCH   (ARCH: Debian's name for the target, e.g. powerpc)
+# Checks what a shared libvu shows a program that loads it: its exports and
+# imports, SONAME and hardening, and with the target's row of cmake/targets.txt,
+# its ELF header and libc.
+# usage: check-face.sh LIBRARY [ARCH]   (ARCH: the row, e.g. powerpc; none: a target not in the table)
 set -u
-[ $# -eq 2 ] || { echo "usage: $0 LIBRARY ARCH" >&2; exit 2; }
-lib=$1 arch=$2
+[ $# -eq 1 ] || [ $# -eq 2 ] || { echo "usage: $0 LIBRARY [ARCH]" >&2; exit 2; }
+lib=$1 arch=${2-}
 [ -f "$lib" ] || { echo "$0: no such file: $lib" >&2; exit 2; }
-# Each target's ELF header (class, byte order, machine) and libc, as readelf names them.
-case $arch in
-amd64) want="ELF64|little endian|Advanced Micro Devices X86-64|libc.so.6" ;;
-musl-linux-amd64) want="ELF64|little endian|Advanced Micro Devices X86-64|libc.so" ;;
-powerpc) want="ELF32|big endian|PowerPC|libc.so.6" ;;
-ppc64) want="ELF64|big endian|PowerPC64|libc.so.6" ;;
-s390x) want="ELF64|big endian|IBM S/390|libc.so.6" ;;
-arm64) want="ELF64|little endian|AArch64|libc.so.6" ;;
-armhf) want="ELF32|little endian|ARM|libc.so.6" ;;
-i386) want="ELF32|little endian|Intel 80386|libc.so.6" ;;
-riscv64) want="ELF64|little endian|RISC-V|libc.so.6" ;;
-*) echo "FAIL: $0 does not know the target $arch: add its ELF header and libc" >&2; exit 1 ;;
-esac
-IFS='|' read -r class data machine libc <<EOF_WANT
-$want
-EOF_WANT
+table=$(dirname "$0")/../cmake/targets.txt
+if [ -n "$arch" ]; then
+	row=$(awk -F' *[|] *' -v arch="$arch" '$1 == arch { print $5 "|" $6 "|" $7 "|" $8 }' "$table")
+	[ -n "$row" ] || { echo "FAIL: $table has no row $arch" >&2; exit 1; }
+	IFS='|' read -r class data machine libc <<EOF_ROW
+$row
+EOF_ROW
+fi
 failed=0
 
 expect() { # what, wanted, got
@@ -53,13 +47,21 @@ bind_now=$(printf '%s\n' "$dynamic" | grep -c '(FLAGS) .*BIND_NOW')
 expect "exported symbols" "FUNC GLOBAL DEFAULT vu_esetenv@@VU_1.0 " "$exported"
 expect "version definitions" "VU_1.0 " "$versions"
 expect "imported symbols (no allocator, no C++ runtime)" "errx setenv " "$imported"
-expect "DT_NEEDED" "$libc " "$needed"
+if [ -n "$arch" ]; then
+	expect "DT_NEEDED" "$libc " "$needed"
+else
+	expect "DT_NEEDED: one libc" "libc.so" "$(echo $needed | sed 's/\.so\.[0-9]*$/.so/')"
+fi
 expect "SONAME" "libvu.so.1" "$soname"
 expect "text relocations" "0" "$textrel"
 expect "ELF type" "DYN" "$type"
 expect "a GNU_RELRO segment" "1" "$relro"
 expect "BIND_NOW (full RELRO)" "1" "$bind_now"
 
+if [ -z "$arch" ]; then
+	echo "skipped: the ELF header and libc of $lib: its target has no row in $table"
+	exit $failed
+fi
 header=$(readelf -h "$lib")
 field() { printf '%s\n' "$header" | sed -n "s/^ *$1: *//p"; }
 expect "class" "$class" "$(field Class)"

@@ -2,13 +2,19 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
 # Installs a libvu build into a scratch prefix, then builds and runs a user's own
-# project against the installed tree alone: through find_package and through pkg-config.
-# usage: run.sh BUILD_DIR WORK_DIR C_COMPILER [EMULATOR...] -- [CMAKE_OPTION...]
+# project against the installed tree alone: through find_package, and with
+# --pkg-config through pkg-config too.
+# usage: run.sh --pkg-config|--no-pkg-config BUILD_DIR WORK_DIR C_COMPILER [EMULATOR...] -- [CMAKE_OPTION...]
 set -eu
-usage() { echo "usage: $0 BUILD_DIR WORK_DIR C_COMPILER [EMULATOR...] -- [CMAKE_OPTION...]" >&2; exit 2; }
-[ $# -ge 4 ] || usage
-build=$1 work=$2 cc=$3
-shift 3
+usage() { echo "usage: $0 --pkg-config|--no-pkg-config BUILD_DIR WORK_DIR C_COMPILER [EMULATOR...] -- [CMAKE_OPTION...]" >&2; exit 2; }
+[ $# -ge 5 ] || usage
+case $1 in
+--pkg-config) pkg_config=yes ;;
+--no-pkg-config) pkg_config=no ;;
+*) usage ;;
+esac
+build=$2 work=$3 cc=$4
+shift 4
 # The emulator's words, up to "--"; none holds a blank.
 emulator=
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -24,11 +30,12 @@ rm -rf "$work"
 cmake --install "$build" --prefix "$prefix"
 
 echo "== find_package(vu)"
-cmake -S "$here" -B "$work/cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+cmake -S "$here" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
 	-DCMAKE_CROSSCOMPILING_EMULATOR="$(echo $emulator | tr ' ' ';')" "$@"
 cmake --build "$work/cmake"
 ctest --test-dir "$work/cmake" --timeout 300 --output-on-failure --no-tests=error
 
+[ $pkg_config = yes ] || exit 0
 echo "== pkg-config --cflags --libs vu"
 PKG_CONFIG_LIBDIR=$(dirname "$(find "$prefix" -name vu.pc)")
 export PKG_CONFIG_LIBDIR

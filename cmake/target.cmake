@@ -1,0 +1,51 @@
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
+# The table of targets, cmake/targets.txt, and the row of the target that this
+# build's C compiler builds for.
+set(VU_TARGET_COLUMNS arch triplet processor emulator class data machine libc added)
+
+# vu_target_row(COLUMN VALUE PREFIX): sets PREFIX_<column> to each field of the
+# row whose COLUMN holds VALUE; PREFIX_arch is empty when no row does.
+function(vu_target_row column value prefix)
+  file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/targets.txt rows REGEX "^[^#]")
+  list(FIND VU_TARGET_COLUMNS ${column} key)
+  set(${prefix}_arch "" PARENT_SCOPE)
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE " *[|] *" ";" fields "${row}")
+    string(STRIP "${fields}" fields)
+    list(GET fields ${key} field)
+    if(field STREQUAL value)
+      foreach(name IN LISTS VU_TARGET_COLUMNS)
+        list(POP_FRONT fields field)
+        set(${prefix}_${name} "${field}" PARENT_SCOPE)
+      endforeach()
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# vu_detect_target(PREFIX): the row of the target that the C compiler builds
+# for, by the triplet that cmake/target.c reads from the compiler's macros;
+# PREFIX_triplet is that triplet even when the table has no row for it.
+function(vu_detect_target prefix)
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+  set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/vu-target)
+  try_compile(compiled ${probe} SOURCES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/target.c
+    COPY_FILE ${probe}/target.a OUTPUT_VARIABLE log)
+  set(triplet "")
+  if(compiled)
+    file(STRINGS ${probe}/target.a found REGEX "vu-target-triplet=")
+    string(REGEX REPLACE ".*vu-target-triplet=([a-z0-9_-]+).*" "\\1" triplet "${found}")
+  endif()
+  vu_target_row(triplet "${triplet}" row)
+  foreach(name IN LISTS VU_TARGET_COLUMNS)
+    set(${prefix}_${name} "${row_${name}}" PARENT_SCOPE)
+  endforeach()
+  set(${prefix}_triplet "${triplet}" PARENT_SCOPE)
+endfunction()
+
+# vu_skipped_test(NAME REASON): a test that CTest reports as skipped, with the reason.
+function(vu_skipped_test name reason)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${name}: ${reason}")
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "^skipped: ")
+endfunction()
