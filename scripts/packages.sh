@@ -37,7 +37,7 @@ usage_unless_no_arguments() {
 DEB_PACKAGES=(build-essential cmake ninja-build gcc g++ g++-powerpc-linux-gnu debhelper dpkg-dev file)
 # What scripts/build needs, and what the README's steps after it use: a C compiler,
 # pkg-config and man.
-BUILD_PACKAGES=("${DEB_PACKAGES[@]}" googletest libbenchmark-dev pkgconf man-db)
+BUILD_PACKAGES=("${DEB_PACKAGES[@]}" libbenchmark-dev pkgconf man-db)
 
 # cross_targets: "arch triplet" for each row of cmake/targets.txt that a cross
 # compiler builds and qemu runs, the host's own architecture left out.
@@ -48,8 +48,6 @@ cross_targets() {
 CROSS_TARGETS=($(cross_targets | cut -d' ' -f1))
 # Their cross compilers, and musl.
 TARGET_PACKAGES=($(cross_targets | awk '{ gsub("_", "-", $2); print "g++-" $2 }') musl-tools)
-# libgtest-dev: GoogleTest as a distribution ships it, for the build without its
-# sources. reuse reads .gitignore through git, so that build output is not taken
-# for sources.
+# reuse reads .gitignore through git, so that build output is not taken for sources.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base
-	valgrind clang clang-tidy cppcheck gcovr lintian reuse git libgtest-dev)
+	valgrind clang clang-tidy cppcheck gcovr lintian reuse git)

@@ -40,9 +40,4 @@ echo "== pkg-config --cflags --libs vu"
 PKG_CONFIG_LIBDIR=$(dirname "$(find "$prefix" -name vu.pc)")
 export PKG_CONFIG_LIBDIR
 "$cc" "$here/consumer.c" $(pkg-config --cflags --libs vu) -Wl,-rpath,"$(pkg-config --variable=libdir vu)" -o "$work/consumer_pc"
-out=$($emulator "$work/consumer_pc")
-if [ "$out" != "VU_CONSUMER=installed" ]; then
-	echo "pkg-config consumer printed: $out" >&2
-	exit 1
-fi
-echo "$out"
+sh "$here/../expect-output.sh" --exact VU_CONSUMER=installed $emulator "$work/consumer_pc"

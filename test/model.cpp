@@ -1,23 +1,24 @@
 // SPDX-FileCopyrightText: 2026 libvu developers
 // SPDX-License-Identifier: MIT
 // A model check: thousands of random calls, each followed by a comparison of
-// the environment with a map that says what it must hold.
+// the environment with a map that says what it must hold. The seed is fixed
+// unless VU_MODEL_SEED names another, or is "random".
 #include "vu.h"
 
-#include "child.hpp"
+#include "harness.h"
 
+#include <cinttypes>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <exception>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 extern char **environ;
 
@@ -37,6 +38,35 @@ const std::vector<int> kRewrites = {0, 1, 2, -1, INT_MIN, INT_MAX};
 
 constexpr int kCalls = 4000;
 constexpr unsigned kOneRejectedIn = 40;
+constexpr std::uint64_t kSeed = 1;
+
+// An outcome of the harness, freed with it.
+struct Outcome : vu_outcome {
+	Outcome() : vu_outcome() {}
+	Outcome(const Outcome &) = delete;
+	Outcome &operator=(const Outcome &) = delete;
+	~Outcome() { vu_outcome_free(this); }
+};
+
+// A C++ body, called by the harness's C in the child. No exception may leave
+// it: one ends the child as a harness fault.
+const char *call_body(const void *arg)
+{
+	static std::string report;
+	try {
+		report = (*static_cast<const std::function<std::string()> *>(arg))();
+	} catch (const std::exception &e) {
+		vu_fault((std::string("an exception left the body: ") + e.what()).c_str());
+	} catch (...) {
+		vu_fault("an exception of unknown type left the body");
+	}
+	return report.c_str();
+}
+
+void run_in_child(const std::function<std::string()> &body, Outcome &o)
+{
+	vu_run(call_body, &body, &o);
+}
 
 std::string shown(const std::string &s)
 {
@@ -93,13 +123,15 @@ std::string run_model(std::uint64_t seed)
 		const std::string call = "call " + std::to_string(i) + " (rewrite " + std::to_string(rewrite) + ", value " + shown(val) + ")";
 		if (rng() % kOneRejectedIn == 0) {
 			const std::string &name = pick(kRejectedNames);
-			Outcome o = run_in_child([&] {
+			Outcome o;
+			run_in_child([&] {
 				vu_esetenv(name.c_str(), val.c_str(), rewrite);
 				return std::string();
-			});
-			if (!o.exited || o.status != 1 || o.returned || !o.out.empty() || o.err != failure_line(name))
-				return call + " with rejected name " + shown(name) + ": status " + std::to_string(o.status) +
-				       ", signal " + std::to_string(o.signal) + ", stderr " + shown(o.err);
+			}, o);
+			if (!o.exited || o.status != 1 || o.returned || o.out.len != 0 ||
+			    std::string(o.err.data, o.err.len) != std::string(vu_program) + ": failed setting environment variable " + name + "\n")
+				return call + " with rejected name " + shown(name) + ": the child " + vu_ending(&o) +
+				       ", stderr " + shown(std::string(o.err.data, o.err.len));
 			continue;
 		}
 		const std::string &name = pick(kNames);
@@ -115,24 +147,33 @@ std::string run_model(std::uint64_t seed)
 	return d.empty() ? d : "after every call, environ differs from the model:" + d;
 }
 
-std::uint64_t seed_for_this_run()
+void model(const void *)
 {
-	const char *s = std::getenv("VU_MODEL_SEED");
-	if (s != nullptr)
-		return std::strtoull(s, nullptr, 0);
-	std::random_device device;
-	return (std::uint64_t{device()} << 32) | device();
+	const char *asked = std::getenv("VU_MODEL_SEED");
+	std::uint64_t seed = kSeed;
+	if (asked != nullptr && std::strcmp(asked, "random") == 0) {
+		std::random_device device;
+		seed = (std::uint64_t{device()} << 32) | device();
+	} else if (asked != nullptr) {
+		char *end;
+		seed = std::strtoull(asked, &end, 0);
+		if (*asked == '\0' || *end != '\0') {
+			vu_fail("VU_MODEL_SEED=%s is neither a number nor \"random\"", asked);
+			return;
+		}
+	}
+	std::printf("model seed %" PRIu64 "; repeat with VU_MODEL_SEED=%" PRIu64 "\n", seed, seed);
+	Outcome o;
+	run_in_child([seed] { return run_model(seed); }, o);
+	if (!vu_expect_returned(&o, ""))
+		vu_fail("VU_MODEL_SEED=%" PRIu64, seed);
 }
 
-TEST(Model, RandomCallsLoseNothingAndRejectedNamesEndTheProcess)
-{
-	const std::uint64_t seed = seed_for_this_run();
-	std::cout << "model seed " << seed << "; repeat with VU_MODEL_SEED=" << seed << "\n";
-	RecordProperty("seed", std::to_string(seed));
-	Outcome o = run_in_child([seed] { return run_model(seed); });
-	EXPECT_TRUE(o.exited) << "signal " << o.signal << "; VU_MODEL_SEED=" << seed;
-	EXPECT_EQ(o.status, 0) << "VU_MODEL_SEED=" << seed << "; stderr " << o.err;
-	EXPECT_EQ(o.report, "") << "VU_MODEL_SEED=" << seed;
-}
+const vu_case cases[] = {{"model", model, nullptr}};
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+	return vu_main(argc, argv, cases, sizeof cases / sizeof cases[0]);
+}

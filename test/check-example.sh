@@ -1,0 +1,51 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
+# Holds the README's example to doc/example.c: its copy of the source, and the
+# output that it shows, which the example must print both through a pipe and
+# on a terminal (where stdout is buffered by the line, not by the block).
+# usage: check-example.sh README EXAMPLE_C COMMAND...   (COMMAND: the built example, behind its emulator)
+set -u
+[ $# -ge 3 ] || { echo "usage: $0 README EXAMPLE_C COMMAND..." >&2; exit 2; }
+readme=$1 source=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# block ERE: the first fenced block after the first line of the README that matches ERE
+block() {
+	awk -v after="$1" '
+		!found && $0 ~ after { found = 1; next }
+		found && /^ *```/ { if (inside) exit; inside = 1; next }
+		inside { print }' "$readme"
+}
+same() { # what, wanted, got (files)
+	if cmp -s "$2" "$3"; then
+		echo "ok: $1"
+	else
+		echo "FAIL: $1"
+		diff -u "$2" "$3" | sed 's/^/  /'
+		failed=1
+	fi
+}
+
+block '^`doc/example[.]c`:$' >"$work/readme.c"
+same "the README's copy of doc/example.c is doc/example.c" "$work/readme.c" "$source"
+block 'prints:$' >"$work/readme.out"
+[ -s "$work/readme.out" ] || { echo "FAIL: $readme shows no output after a line ending in \"prints:\""; exit 1; }
+
+# As the README runs it: the example, then the shell's "status $?".
+quoted=
+for word; do
+	quoted="$quoted '$(printf '%s' "$word" | sed "s/'/'\\\\''/g")'"
+done
+(
+	"$@"
+	echo "status $?"
+) 2>&1 | cat >"$work/pipe.out"
+same "through a pipe, the example prints what the README shows" "$work/readme.out" "$work/pipe.out"
+script -q -e -c "$quoted; echo \"status \$?\"" /dev/null </dev/null >"$work/terminal.raw" 2>&1
+tr -d '\r' <"$work/terminal.raw" >"$work/terminal.out"
+same "on a terminal, the example prints what the README shows" "$work/readme.out" "$work/terminal.out"
+exit $failed

@@ -1,0 +1,256 @@
+/* SPDX-FileCopyrightText: 2026 libvu developers */
+/* SPDX-License-Identifier: MIT */
+/*
+ * The contract of vu_esetenv, one case per row: each call in a forked child,
+ * what it wrote compared byte for byte. It needs libc alone (and pthreads), so
+ * every case runs wherever the library builds.
+ */
+#define _POSIX_C_SOURCE 200809L /* setenv, unsetenv, confstr */
+#include "vu.h"
+
+#include "harness.h"
+
+#include <limits.h>
+#include <pthread.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+/* A call that returns: VU_CASE before it (NULL: unset), the call, and VU_CASE after it. */
+struct set {
+	const char *before, *val;
+	int rewrite;
+	const char *after;
+};
+
+static const char *set_body(const void *arg)
+{
+	const struct set *s = arg;
+
+	if (s->before != NULL)
+		setenv("VU_CASE", s->before, 1);
+	else
+		unsetenv("VU_CASE");
+	vu_esetenv("VU_CASE", s->val, s->rewrite);
+	return vu_getenv("VU_CASE");
+}
+
+static void sets(const void *arg)
+{
+	struct vu_outcome o;
+
+	vu_run(set_body, arg, &o);
+	vu_expect_returned(&o, ((const struct set *)arg)->after);
+	vu_outcome_free(&o);
+}
+
+/* A call that ends the process, with VU_EXISTING set before it. */
+struct fail {
+	const char *var, *val;
+	int rewrite;
+	const char *shown; /* the name in the failure line */
+};
+
+static const char *fail_body(const void *arg)
+{
+	const struct fail *f = arg;
+
+	setenv("VU_EXISTING", "old", 1);
+	vu_esetenv(f->var, f->val, f->rewrite);
+	return "returned";
+}
+
+static void fails(const void *arg)
+{
+	struct vu_outcome o;
+
+	vu_run(fail_body, arg, &o);
+	vu_expect_ended(&o, "", ((const struct fail *)arg)->shown);
+	vu_outcome_free(&o);
+}
+
+/* 8 KiB of letters with '=' in the middle: the line holds the whole name as passed. */
+static char long_name[8 * 1024 + 1];
+
+static void fails_with_long_name(const void *arg)
+{
+	size_t i;
+
+	for (i = 0; i < sizeof long_name - 1; i++)
+		long_name[i] = (char)('a' + i % 26);
+	long_name[sizeof long_name / 2] = '=';
+	fails(arg);
+}
+
+static const char *out_of_memory_body(const void *arg)
+{
+	const size_t len = (size_t)4 << 20;
+	char *value = malloc(len);
+
+	(void)arg;
+	if (value == NULL)
+		vu_fault("no memory for the value, before the address space was filled");
+	memset(value, 'v', len - 1);
+	value[len - 1] = '\0';
+	vu_exhaust_address_space();
+	vu_esetenv("VU_OOM", value, 1);
+	return "returned";
+}
+
+static void out_of_memory(const void *arg)
+{
+	const char *why = vu_out_of_memory_skipped();
+	struct vu_outcome o;
+
+	(void)arg;
+	if (why != NULL) {
+		vu_skip("%s", why);
+		return;
+	}
+	vu_run(out_of_memory_body, NULL, &o);
+	vu_expect_ended(&o, "", "VU_OOM");
+	vu_outcome_free(&o);
+}
+
+static void at_exit(void)
+{
+	fputs("; atexit handler ran", stdout);
+}
+
+static const char *exit_body(const void *arg)
+{
+	(void)arg;
+	fputs("pending output", stdout);
+	atexit(at_exit);
+	vu_esetenv("", "x", 1);
+	return "returned";
+}
+
+static void runs_atexit_and_flushes(const void *arg)
+{
+	struct vu_outcome o;
+
+	(void)arg;
+	vu_run(exit_body, NULL, &o);
+	vu_expect_ended(&o, "pending output; atexit handler ran", "");
+	vu_outcome_free(&o);
+}
+
+static const char *borrow_body(const void *arg)
+{
+	static char report[64];
+	char name[] = "VU_BORROWED", value[] = "borrowed value";
+
+	(void)arg;
+	vu_esetenv(name, value, 1);
+	memset(name, 'X', sizeof name - 1);
+	memset(value, 'X', sizeof value - 1);
+	snprintf(report, sizeof report, "%s|%s", vu_getenv("VU_BORROWED"), vu_getenv(name));
+	return report;
+}
+
+static void keeps_no_reference(const void *arg)
+{
+	struct vu_outcome o;
+
+	(void)arg;
+	vu_run(borrow_body, NULL, &o);
+	vu_expect_returned(&o, "borrowed value|<unset>");
+	vu_outcome_free(&o);
+}
+
+enum { THREADS = 8, CALLS = 400 };
+
+static void *set_many(void *arg)
+{
+	const int t = *(const int *)arg;
+	char name[32], value[16];
+	int i;
+
+	for (i = 0; i < CALLS; i++) {
+		snprintf(name, sizeof name, "VU_T%d_%d", t, i);
+		snprintf(value, sizeof value, "%d", t * CALLS + i);
+		vu_esetenv(name, value, 1);
+	}
+	return NULL;
+}
+
+static const char *threads_body(const void *arg)
+{
+	static char report[128];
+	pthread_t threads[THREADS];
+	int ids[THREADS], t, i, lost = 0;
+	char name[32], value[16];
+
+	(void)arg;
+	for (t = 0; t < THREADS; t++) {
+		ids[t] = t;
+		if (pthread_create(&threads[t], NULL, set_many, &ids[t]) != 0)
+			vu_fault("pthread_create");
+	}
+	for (t = 0; t < THREADS; t++)
+		pthread_join(threads[t], NULL);
+	for (t = 0; t < THREADS; t++)
+		for (i = 0; i < CALLS; i++) {
+			snprintf(name, sizeof name, "VU_T%d_%d", t, i);
+			snprintf(value, sizeof value, "%d", t * CALLS + i);
+			if (strcmp(vu_getenv(name), value) != 0 && lost++ == 0)
+				snprintf(report, sizeof report, "%s is %s", name, vu_getenv(name));
+		}
+	if (lost > 0)
+		snprintf(report + strlen(report), sizeof report - strlen(report), ", and %d lost or wrong in all", lost);
+	return report;
+}
+
+/* glibc serialises concurrent setenv calls; musl does not, and there threads that set variables at once crash. */
+static void threads_lose_none(const void *arg)
+{
+	char version[64];
+	struct vu_outcome o;
+
+	(void)arg;
+	vu_run(threads_body, NULL, &o);
+	if (confstr(_CS_GNU_LIBC_VERSION, version, sizeof version) == 0)
+		vu_skip("this libc is not glibc, and may not serialise concurrent setenv calls (musl's does not); "
+			"here %d threads of %d calls each: %s", THREADS, CALLS,
+			!o.returned ? vu_ending(&o) : o.report.len > 0 ? o.report.data : "lost none this time");
+	else
+		vu_expect_returned(&o, "");
+	vu_outcome_free(&o);
+}
+
+static const struct vu_case cases[] = {
+	{"new-variable", sets, &(const struct set){NULL, "fresh", 1, "fresh"}},
+	{"flag-0-keeps", sets, &(const struct set){"old", "new", 0, "old"}},
+	{"flag-0-creates", sets, &(const struct set){NULL, "new", 0, "new"}},
+	{"flag-1-replaces", sets, &(const struct set){"old", "new", 1, "new"}},
+	{"flag-2-replaces", sets, &(const struct set){"old", "new", 2, "new"}},
+	{"flag-minus-1-replaces", sets, &(const struct set){"old", "new", -1, "new"}},
+	/* Every low-order bit of INT_MIN is clear: a flag narrowed on the way would read as zero. */
+	{"flag-int-min-replaces", sets, &(const struct set){"old", "new", INT_MIN, "new"}},
+	{"flag-int-max-replaces", sets, &(const struct set){"old", "new", INT_MAX, "new"}},
+	{"empty-value", sets, &(const struct set){NULL, "", 1, ""}},
+	{"empty-value-replaces", sets, &(const struct set){"old", "", 1, ""}},
+	{"empty-name", fails, &(const struct fail){"", "never-shown", 1, ""}},
+	{"empty-name-flag-0", fails, &(const struct fail){"", "never-shown", 0, ""}},
+	{"name-with-equals", fails, &(const struct fail){"A=B", "never-shown", 1, "A=B"}},
+	{"name-with-equals-flag-0", fails, &(const struct fail){"A=B", "never-shown", 0, "A=B"}},
+	/* The name is printed as data, never read as a format. */
+	{"name-with-format-directives", fails, &(const struct fail){"=%s%n%s", "never-shown", 1, "=%s%n%s"}},
+	{"long-name-with-equals", fails_with_long_name, &(const struct fail){long_name, "never-shown", 1, long_name}},
+	{"null-name", fails, &(const struct fail){NULL, "never-shown", 1, "(null)"}},
+	{"null-value", fails, &(const struct fail){"VU_NULL_VALUE", NULL, 1, "VU_NULL_VALUE"}},
+	/* setenv would keep the old value and succeed here; a null value still fails. */
+	{"null-value-over-existing-flag-0", fails, &(const struct fail){"VU_EXISTING", NULL, 0, "VU_EXISTING"}},
+	{"null-name-and-value", fails, &(const struct fail){NULL, NULL, 1, "(null)"}},
+	{"out-of-memory", out_of_memory, NULL},
+	{"failure-runs-atexit-and-flushes-stdout", runs_atexit_and_flushes, NULL},
+	{"keeps-no-reference-to-the-strings", keeps_no_reference, NULL},
+	{"threads-lose-none", threads_lose_none, NULL},
+};
+
+int main(int argc, char **argv)
+{
+	return vu_main(argc, argv, cases, sizeof cases / sizeof cases[0]);
+}
