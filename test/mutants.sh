@@ -1,41 +1,58 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# The suite must notice each small fault in the routine. For each fault below,
-# a copy of the project gets the fault in src/esetenv.cpp, the library and the
-# tests are rebuilt, and the suite runs; a fault that the suite lets through fails
-# this check. The work tree is only read.
+# The suite must notice each small fault in the routine, on glibc and on musl.
+# For each fault below, a copy of the project gets the fault in src/esetenv.cpp,
+# the library and the tests are rebuilt against each libc, and the suite runs;
+# a fault that the suite lets through on either fails this check. The work tree
+# is only read.
 # usage: test/mutants.sh
 set -eu
 if [ $# -ne 0 ]; then
-	echo "usage: $0   (copies the project, and runs the suite once for each fault in its table)" >&2
+	echo "usage: $0   (copies the project, and runs the suite on glibc and musl once for each fault in its table)" >&2
 	exit 2
 fi
+command -v musl-gcc >/dev/null || { echo "FAIL: musl-gcc not found (Debian package musl-tools)" >&2; exit 1; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source=src/esetenv.cpp
+libcs="glibc musl"
 
 mkdir "$scratch/tree"
 (cd "$root" && tar --exclude=./build --exclude=./.git -cf - .) | tar -xf - -C "$scratch/tree"
 cp "$scratch/tree/$source" "$scratch/pristine.cpp"
-cmake -S "$scratch/tree" -B "$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$scratch/configure.log" ||
-	{ cat "$scratch/configure.log"; exit 1; }
+for libc in $libcs; do
+	case $libc in
+	glibc) compilers= ;;
+	musl) compilers="-DCMAKE_C_COMPILER=musl-gcc -DCMAKE_CXX_COMPILER=musl-gcc -DVU_CXX_TESTS=OFF" ;;
+	esac
+	cmake -S "$scratch/tree" -B "$scratch/$libc" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $compilers \
+		>"$scratch/configure.log" || { cat "$scratch/configure.log"; exit 1; }
+done
+
+# suite LIBC: builds and runs the suite against one libc; 125 if it does not build
+suite() {
+	cmake --build "$scratch/$1" >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log" >&2; return 125; }
+	ctest --test-dir "$scratch/$1" -j "$(nproc)" --timeout 300 --stop-on-failure --output-on-failure \
+		>"$scratch/test.log" 2>&1
+}
 
 # The suite must pass without a fault, or a fault would be "killed" by whatever else fails.
-cmake --build "$scratch/build" >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; exit 1; }
-if ! ctest --test-dir "$scratch/build" -j "$(nproc)" --timeout 300 --output-on-failure >"$scratch/test.log" 2>&1; then
-	cat "$scratch/test.log"
-	echo "FAIL: the suite fails on the routine as it is" >&2
-	exit 1
-fi
+for libc in $libcs; do
+	if ! suite $libc; then
+		cat "$scratch/test.log"
+		echo "FAIL: the suite fails on $libc with the routine as it is" >&2
+		exit 1
+	fi
+done
 
 failed=0
 results=
 survivors=
-# try NAME SED_SCRIPT [REASON]: applies the fault, rebuilds and runs the suite. A
-# fault given a REASON is equivalent here: it cannot change what the routine does
-# on this libc, so the suite has nothing to see.
+# try NAME SED_SCRIPT [REASON]: applies the fault, rebuilds and runs the suite on
+# each libc. A fault given a REASON is equivalent: it cannot change what the
+# routine does on either libc, so the suite has nothing to see.
 try() {
 	name=$1 script=$2 reason=${3-}
 	sed "$script" "$scratch/pristine.cpp" >"$scratch/tree/$source"
@@ -44,24 +61,22 @@ try() {
 		failed=1
 		return
 	fi
-	if ! cmake --build "$scratch/build" >"$scratch/build.log" 2>&1; then
-		cat "$scratch/build.log" >&2
-		echo "FAIL: the fault \"$name\" does not build" >&2
-		failed=1
-		return
-	fi
-	if ctest --test-dir "$scratch/build" -j "$(nproc)" --timeout 300 --stop-on-failure >"$scratch/test.log" 2>&1; then
-		outcome=survived
-	else
-		outcome=killed
-	fi
-	if [ -n "$reason" ]; then
-		outcome="$outcome (equivalent: $reason)"
-	elif [ $outcome = survived ]; then
-		survivors="$survivors \"$name\""
-		failed=1
-	fi
-	results="$results$(printf '%-44s %s' "$name" "$outcome")
+	outcomes=
+	for libc in $libcs; do
+		status=0
+		suite $libc || status=$?
+		case $status in
+		0) outcome=survived ;;
+		125) echo "FAIL: the fault \"$name\" does not build against $libc" >&2; failed=1; outcome="does not build" ;;
+		*) outcome=killed ;;
+		esac
+		if [ -z "$reason" ] && [ "$outcome" = survived ]; then
+			survivors="$survivors \"$name\" ($libc)"
+			failed=1
+		fi
+		outcomes="$outcomes$(printf '%-16s' "$outcome")"
+	done
+	results="$results$(printf '%-40s %s%s' "$name" "$outcomes" "${reason:+(equivalent: $reason)}")
 "
 }
 
@@ -80,12 +95,12 @@ try "name quoted"                     "s/variable %s\"/variable '%s'\"/"
 try "value printed in place of name"  's/fail(var)/fail(val)/'
 try "null value check removed"        's/ || val == nullptr//'
 try "null name check removed"         's/var == nullptr || //' \
-	"glibc's setenv rejects a null name itself, and its printf shows a null %s as (null)"
+	"glibc's and musl's setenv reject a null name themselves, and their printf shows a null %s as (null)"
 try "null name shown by printf"       's/var != nullptr ? var : "(null)"/var/' \
-	"glibc's printf shows a null %s as (null), the text the routine passes"
+	"glibc's and musl's printf show a null %s as (null), the text the routine passes"
 
-printf '\n%-44s %s\n' fault outcome
+printf '\n%-40s %-16s%-16s\n' fault glibc musl
 printf '%s' "$results"
 [ -z "$survivors" ] || echo "FAIL: the suite lets these faults through:$survivors" >&2
 [ $failed -eq 0 ] || exit 1
-echo "ok: the suite kills every fault that can change what the routine does"
+echo "ok: the suite kills every fault that can change what the routine does, on glibc and on musl"
