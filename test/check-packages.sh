@@ -31,6 +31,14 @@ check() { # description, then a command that must succeed
 }
 holds() { dpkg-deb -c "$1" | awk '{ print $6 }' | sed 's|^\./||' | grep -qx "$2"; }
 same() { [ "$1" = "$2" ] || { echo "wanted: $1"; echo "got:    $2"; return 1; }; }
+no_maintainer_script() { ! ls "$1" | grep -Eq '(inst|rm)$'; }
+# debug_info FILE: a file that holds DWARF debug information
+debug_info() { [ -f "$1" ] && readelf -S -W "$1" | grep -q ' \.debug_info '; }
+builds_against_root() {
+	cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$root/usr" &&
+		cmake --build "$work/consumer" &&
+		ctest --test-dir "$work/consumer" --timeout 300 --output-on-failure --no-tests=error
+}
 
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
@@ -39,7 +47,11 @@ dpkg_root() { dpkg --root="$root" --log="$work/dpkg.log" --force-not-root "$@"; 
 
 for dir; do
 	arch=$(basename "$dir")
-	triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
+	if ! triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>"$work/out"); then
+		echo "FAIL: $dir is not named after a Debian architecture:"
+		sed 's/^/  /' "$work/out"
+		exit 1
+	fi
 	lib=$dir/libvu1_${version}_$arch.deb dev=$dir/libvu-dev_${version}_$arch.deb
 	dbg=$dir/libvu1-dbgsym_${version}_$arch.deb
 	for deb in "$lib" "$dev" "$dbg"; do
@@ -54,8 +66,9 @@ for dir; do
 	for f in libvu.so pkgconfig/vu.pc cmake/vu/vuConfig.cmake cmake/vu/vuConfigVersion.cmake cmake/vu/vuTargets.cmake; do
 		check "$arch: libvu-dev holds usr/lib/$triplet/$f" holds "$dev" "usr/lib/$triplet/$f"
 	done
-	check "$arch: libvu-dev holds the header and the compressed man page" \
-		sh -c "dpkg-deb -c '$dev' | grep -q ' ./usr/include/vu.h\$' && dpkg-deb -c '$dev' | grep -q '/man3/vu_esetenv.3.gz\$'"
+	for f in include/vu.h share/man/man3/vu_esetenv.3.gz; do
+		check "$arch: libvu-dev holds usr/$f" holds "$dev" "usr/$f"
+	done
 	for deb in "$lib" "$dev"; do
 		package=$(dpkg-deb -f "$deb" Package)
 		check "$arch: $package is Multi-Arch: same" same same "$(dpkg-deb -f "$deb" Multi-Arch)"
@@ -67,14 +80,13 @@ for dir; do
 	dpkg-deb -e "$lib" "$work/control-$arch"
 	check "$arch: the symbols file names vu_esetenv@VU_1.0" grep -qx " vu_esetenv@VU_1.0 1.0.0" "$work/control-$arch/symbols"
 	check "$arch: ldconfig runs from a trigger" grep -qx "activate-noawait ldconfig" "$work/control-$arch/triggers"
-	check "$arch: no maintainer script" sh -c "! ls '$work/control-$arch' | grep -q 'inst\$\|rm\$'"
+	check "$arch: no maintainer script" no_maintainer_script "$work/control-$arch"
 
 	dpkg-deb -x "$lib" "$work/lib-$arch"
 	dpkg-deb -x "$dbg" "$work/dbg-$arch"
 	id=$(readelf -n "$work/lib-$arch/usr/lib/$triplet/libvu.so.$version" | sed -n 's/.*Build ID: //p')
 	debug=$work/dbg-$arch/usr/lib/debug/.build-id/$(echo "$id" | cut -c1-2)/$(echo "$id" | cut -c3-).debug
-	check "$arch: libvu1-dbgsym holds the debug information for build-id $id" \
-		sh -c "[ -n '$id' ] && readelf -S -W '$debug' | grep -q ' \.debug_info '"
+	check "$arch: libvu1-dbgsym holds the debug information for build-id $id" debug_info "$debug"
 
 	[ "$arch" = "$(dpkg --print-architecture)" ] || dpkg_root --add-architecture "$arch"
 	check "$arch: libvu1 and libvu-dev install into the scratch root" \
@@ -89,8 +101,5 @@ check "every architecture's libvu1 is installed side by side" same "$(
 	dpkg_root -l 'libvu1:*' | awk '/^ii/ { print $1, $2 }' | sort)"
 
 native=$(dpkg --print-architecture)
-check "a program built against the installed $native packages runs" sh -c "
-	cmake -S '$here/consumer' -B '$work/consumer' -G Ninja -DCMAKE_PREFIX_PATH='$root/usr' &&
-	cmake --build '$work/consumer' &&
-	ctest --test-dir '$work/consumer' --timeout 300 --output-on-failure --no-tests=error"
+check "a program built against the installed $native packages runs" builds_against_root
 exit $failed
