@@ -11,12 +11,12 @@ need_packages() {
 	[ ${#missing[@]} -eq 0 ] && return 0
 	local install="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
 	if [ "$(id -u)" -ne 0 ]; then
-		echo "$(basename "$0"): missing Debian packages: ${missing[*]}" >&2
-		echo "$(basename "$0"): install them as root, then run it again:" >&2
+		echo "scripts/$(basename "$0"): missing Debian packages: ${missing[*]}" >&2
+		echo "scripts/$(basename "$0"): install them as root, then run it again:" >&2
 		echo "$install" >&2
 		exit 1
 	fi
-	echo "$(basename "$0"): installing ${missing[*]}" >&2
+	echo "scripts/$(basename "$0"): installing ${missing[*]}" >&2
 	apt-get update -qq
 	DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
@@ -28,7 +28,7 @@ usage_unless_no_arguments() {
 	[ $# -eq 0 ] && return 0
 	case $1 in
 	-h | --help) echo "$usage"; exit 0 ;;
-	*) echo "$(basename "$0"): unknown argument: $1" >&2; echo "$usage" >&2; exit 2 ;;
+	*) echo "scripts/$(basename "$0"): unknown argument: $1" >&2; echo "$usage" >&2; exit 2 ;;
 	esac
 }
 

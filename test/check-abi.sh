@@ -11,8 +11,10 @@ if [ "${1-}" = --update ]; then update=yes; shift; fi
 [ $# -eq 3 ] || usage
 case $1 in -*) usage ;; esac
 baseline=$1 lib=$2 headers=$3
+need() { command -v "$1" >/dev/null || { echo "FAIL: $1 not found: install abigail-tools"; exit 1; }; }
 
 if [ $update = yes ]; then
+	need abidw
 	abidw --no-corpus-path --no-comp-dir-path --no-show-locs --drop-undefined-syms \
 		--drop-private-types --headers-dir "$headers" "$lib" >"$baseline" || exit 1
 	echo "recorded the ABI of $lib in $baseline"
@@ -20,6 +22,7 @@ if [ $update = yes ]; then
 fi
 
 [ -f "$baseline" ] || { echo "$0: no baseline $baseline" >&2; exit 1; }
+need abidiff
 # abidiff exits non-zero for any difference, compatible or not: every change is a release decision.
 abidiff --drop-private-types --headers-dir2 "$headers" "$baseline" "$lib"
 rc=$?
