@@ -45,7 +45,8 @@ done
 	echo "status $?"
 ) 2>&1 | cat >"$work/pipe.out"
 same "through a pipe, the example prints what the README shows" "$work/readme.out" "$work/pipe.out"
-script -q -e -c "$quoted; echo \"status \$?\"" /dev/null </dev/null >"$work/terminal.raw" 2>&1
+command -v script >/dev/null || { echo "FAIL: script not found (util-linux's; Debian package bsdutils)"; exit 1; }
+SHELL=/bin/sh script -q -c "$quoted; echo \"status \$?\"" /dev/null </dev/null >"$work/terminal.raw" 2>&1
 tr -d '\r' <"$work/terminal.raw" >"$work/terminal.out"
 same "on a terminal, the example prints what the README shows" "$work/readme.out" "$work/terminal.out"
 exit $failed

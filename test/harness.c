@@ -292,7 +292,7 @@ const char *vu_ending(const struct vu_outcome *o)
 	static char words[256];
 
 	if (o->fault)
-		snprintf(words, sizeof words, "harness fault: %s", o->report.data);
+		snprintf(words, sizeof words, "ended by a harness fault (%s)", o->report.data);
 	else if (o->exited)
 		snprintf(words, sizeof words, "exited with status %d", o->status);
 	else if (o->signal != 0)
@@ -306,7 +306,11 @@ int vu_expect_returned(const struct vu_outcome *o, const char *report)
 {
 	int ok;
 
-	if (o->fault || !o->exited || o->status != 0 || !o->returned) {
+	if (o->fault) {
+		vu_fail("harness fault in the child: %s", o->report.data);
+		return 0;
+	}
+	if (!o->exited || o->status != 0 || !o->returned) {
 		vu_fail("the child %s%s, wanted the call to return", vu_ending(o),
 			o->exited && o->status == 0 && !o->returned ? " without returning from the body" : "");
 		return 0;
@@ -321,11 +325,13 @@ int vu_expect_ended(const struct vu_outcome *o, const char *out, const char *sho
 	struct vu_bytes line = {NULL, 0};
 	int ok = 1;
 
-	if (o->fault || o->returned || !o->exited || o->status != 1) {
+	if (o->fault) {
+		vu_fail("harness fault in the child: %s", o->report.data);
+		return 0;
+	}
+	if (o->returned || !o->exited || o->status != 1) {
 		vu_fail("the child %s%s, wanted exit status 1", o->returned ? "returned from the call and " : "",
 			vu_ending(o));
-		if (o->fault)
-			return 0;
 		ok = 0;
 	}
 	append(&line, vu_program, strlen(vu_program));

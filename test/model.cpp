@@ -165,7 +165,9 @@ void model(const void *)
 	std::printf("model seed %" PRIu64 "; repeat with VU_MODEL_SEED=%" PRIu64 "\n", seed, seed);
 	Outcome o;
 	run_in_child([seed] { return run_model(seed); }, o);
-	if (!vu_expect_returned(&o, ""))
+	if (o.returned && !o.fault && o.report.len > 0)
+		vu_fail("%s; VU_MODEL_SEED=%" PRIu64, o.report.data, seed);
+	else if (!vu_expect_returned(&o, ""))
 		vu_fail("VU_MODEL_SEED=%" PRIu64, seed);
 }
 
