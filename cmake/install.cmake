@@ -41,7 +41,7 @@ if(VU_RELOCATABLE_PC AND NOT CMAKE_SYSROOT AND NOT IS_ABSOLUTE "${VU_INSTALL_LIB
   file(RELATIVE_PATH VU_PC_PREFIX /prefix/${VU_INSTALL_LIBDIR}/pkgconfig /prefix)
   string(REGEX REPLACE "/$" "" VU_PC_PREFIX "\${pcfiledir}/${VU_PC_PREFIX}")
 else()
-  set(VU_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
+  set(VU_PC_PREFIX @CMAKE_INSTALL_PREFIX@)
 endif()
 foreach(dir LIBDIR INCLUDEDIR)
   if(IS_ABSOLUTE "${VU_INSTALL_${dir}}")
@@ -50,7 +50,11 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(VU_PC_${dir} "\${prefix}/${VU_INSTALL_${dir}}")
   endif()
 endforeach()
-configure_file(cmake/vu.pc.in vu.pc @ONLY)
+# Finished at install time, so that a prefix it names is the one installed to,
+# whatever cmake --install --prefix says.
+configure_file(cmake/vu.pc.in vu.pc.in @ONLY)
+install(CODE "configure_file(\"${PROJECT_BINARY_DIR}/vu.pc.in\" \"${PROJECT_BINARY_DIR}/vu.pc\" @ONLY)"
+  COMPONENT dev)
 install(FILES ${PROJECT_BINARY_DIR}/vu.pc
   DESTINATION ${VU_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 
