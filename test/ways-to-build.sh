@@ -225,12 +225,13 @@ sdk_staged() {
 }
 
 # The suite, built with the SDK's toolchain file and run under qemu: the target,
-# read from the compiler, is powerpc, and the face is held to its row.
+# read from the compiler, is powerpc, and the face is held to its row. The
+# downstream consumer uses pkg-config too, through a .pc file that names its prefix.
 sdk_suite() {
 	dir=$scratch/sdk-suite
 	sdk "$dir"
 	logged cmake -S "$root" -B "$dir/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-		-DCMAKE_CROSSCOMPILING_EMULATOR="qemu-ppc;-L;$sysroot"
+		-DCMAKE_CROSSCOMPILING_EMULATOR="qemu-ppc;-L;$sysroot" -DVU_CHECK_PKG_CONFIG=ON
 	grep -qx -- '-- Target: powerpc (powerpc-linux-gnu)' "$scratch/configure.log" || fail "the target is not powerpc"
 	cmake --build "$dir/build" -j "$jobs"
 	ctest --test-dir "$dir/build" -j "$jobs" --timeout 300 --output-on-failure --no-tests=error
