@@ -90,7 +90,7 @@ another_distribution() {
 	bin=$scratch/distro/bin build=$scratch/distro/build prefix=$scratch/distro/prefix
 	mkdir -p "$bin"
 	for tool in cmake make cc c++ as ld; do
-		ln -s "$(command -v $tool)" "$bin/$tool"
+		ln -s "$(command -v "$tool")" "$bin/$tool"
 	done
 	PATH=$bin cmake -S "$root" -B "$build" -DBUILD_TESTING=OFF
 	PATH=$bin cmake --build "$build" -j "$jobs"
@@ -115,7 +115,7 @@ absolute_dirs() {
 	# outside it, it names them.
 	case $libdir in
 	"$prefix"/*) resolve="realpath -m" ;;
-	*) resolve=echo ;;
+	*) resolve="echo" ;;
 	esac
 	PKG_CONFIG_LIBDIR=$destdir$libdir/pkgconfig
 	export PKG_CONFIG_LIBDIR
@@ -206,7 +206,7 @@ sdk_staged() {
 	shared=ON
 	[ "$kind" = shared ] || shared=OFF
 	cmake -S "$root" -B "$dir/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DBUILD_TESTING=OFF \
-		-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_SHARED_LIBS=$shared
+		-DCMAKE_INSTALL_PREFIX=/usr -DBUILD_SHARED_LIBS="$shared"
 	cmake --build "$dir/build" -j "$jobs"
 	DESTDIR=$sysroot cmake --install "$dir/build"
 	installed "$sysroot" /usr/lib /usr/include /usr/share/man release "$kind" "$dir/build"
@@ -239,10 +239,11 @@ sdk_suite() {
 }
 
 failed=0
-# row NAME FUNCTION [ARGUMENT...]
+# row NAME FUNCTION [ARGUMENT...]: the row's first failing command fails it.
 row() {
 	name=$1
 	shift
+	# Not in an if: set -e is off in a subshell that a condition tests.
 	(
 		set -e
 		"$@"
