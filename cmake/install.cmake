@@ -3,12 +3,25 @@
 # The install tree: header, library, CMake package, pkg-config file, man page.
 include(CMakePackageConfigHelpers)
 
-set(VU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/vu)
+# GNUInstallDirs takes directories relative to the prefix and absolute ones (Nix,
+# some distributions). One that lies in the prefix is installed relative to it,
+# so that the tree stays relocatable; one outside it is named as it is.
+foreach(dir LIBDIR INCLUDEDIR)
+  cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_FULL_${dir}}" NORMALIZE inside)
+  if(inside)
+    cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_${dir} BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
+      OUTPUT_VARIABLE VU_INSTALL_${dir})
+  else()
+    set(VU_INSTALL_${dir} "${CMAKE_INSTALL_FULL_${dir}}")
+  endif()
+endforeach()
+set(VU_CMAKE_DIR ${VU_INSTALL_LIBDIR}/cmake/vu)
 
 install(TARGETS vu EXPORT vuTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+  LIBRARY DESTINATION ${VU_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+  ARCHIVE DESTINATION ${VU_INSTALL_LIBDIR} COMPONENT dev
+  PUBLIC_HEADER DESTINATION ${VU_INSTALL_INCLUDEDIR} COMPONENT dev
+  INCLUDES DESTINATION ${VU_INSTALL_INCLUDEDIR})
 install(EXPORT vuTargets NAMESPACE vu:: DESTINATION ${VU_CMAKE_DIR} COMPONENT dev)
 
 configure_package_config_file(cmake/vuConfig.cmake.in vuConfig.cmake
@@ -17,17 +30,32 @@ write_basic_package_version_file(vuConfigVersion.cmake COMPATIBILITY SameMajorVe
 install(FILES ${PROJECT_BINARY_DIR}/vuConfig.cmake ${PROJECT_BINARY_DIR}/vuConfigVersion.cmake
   DESTINATION ${VU_CMAKE_DIR} COMPONENT dev)
 
-# By default the .pc file finds the prefix from its own place, so the tree may be
-# installed anywhere; a system package names its prefix, so that pkg-config can
-# drop the system's own directories from what it prints.
-if(VU_RELOCATABLE_PC)
-  file(RELATIVE_PATH VU_PC_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+# By default the .pc file finds the prefix from its own place, so that the tree
+# may be installed anywhere. It names the prefix instead: when it lies outside
+# the prefix (an absolute libdir); in a system package, so that pkg-config can
+# drop the system's own directories from what it prints; and for a sysroot, as
+# pkg-config puts PKG_CONFIG_SYSROOT_DIR before the paths it prints (freedesktop's
+# pkg-config before every -I and -L, so a path found from the file's place would
+# get the sysroot twice).
+if(VU_RELOCATABLE_PC AND NOT CMAKE_SYSROOT AND NOT IS_ABSOLUTE "${VU_INSTALL_LIBDIR}")
+  file(RELATIVE_PATH VU_PC_PREFIX /prefix/${VU_INSTALL_LIBDIR}/pkgconfig /prefix)
   string(REGEX REPLACE "/$" "" VU_PC_PREFIX "\${pcfiledir}/${VU_PC_PREFIX}")
 else()
-  set(VU_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
+  set(VU_PC_PREFIX @CMAKE_INSTALL_PREFIX@)
 endif()
-configure_file(cmake/vu.pc.in vu.pc @ONLY)
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${VU_INSTALL_${dir}}")
+    set(VU_PC_${dir} "${VU_INSTALL_${dir}}")
+  else()
+    set(VU_PC_${dir} "\${prefix}/${VU_INSTALL_${dir}}")
+  endif()
+endforeach()
+# Finished at install time, so that a prefix it names is the one installed to,
+# whatever cmake --install --prefix says.
+configure_file(cmake/vu.pc.in vu.pc.in @ONLY)
+install(CODE "configure_file(\"${PROJECT_BINARY_DIR}/vu.pc.in\" \"${PROJECT_BINARY_DIR}/vu.pc\" @ONLY)"
+  COMPONENT dev)
 install(FILES ${PROJECT_BINARY_DIR}/vu.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+  DESTINATION ${VU_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 
 install(FILES doc/vu_esetenv.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT dev)

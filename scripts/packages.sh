@@ -48,6 +48,8 @@ cross_targets() {
 CROSS_TARGETS=($(cross_targets | cut -d' ' -f1))
 # Their cross compilers, and musl.
 TARGET_PACKAGES=($(cross_targets | awk '{ gsub("_", "-", $2); print "g++-" $2 }') musl-tools)
+# test/autopkgtest.sh: mmdebstrap makes the testbed, whose own autopkgtest runs the tests.
+AUTOPKGTEST_PACKAGES=(mmdebstrap)
 # reuse reads .gitignore through git, so that build output is not taken for sources.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base
-	valgrind clang clang-tidy cppcheck gcovr lintian reuse git)
+	valgrind clang clang-tidy cppcheck gcovr lintian reuse git "${AUTOPKGTEST_PACKAGES[@]}")

@@ -24,7 +24,10 @@ fi
 [ -f "$baseline" ] || { echo "$0: no baseline $baseline" >&2; exit 1; }
 need abidiff
 # abidiff exits non-zero for any difference, compatible or not: every change is a release decision.
-abidiff --drop-private-types --headers-dir2 "$headers" "$baseline" "$lib"
+# The architecture is left out: it is libabigail's name for the ELF machine, and libabigail 2.5
+# renamed RISC-V's from elf-unknown-arch-value-243 to elf-riscv, so that one baseline would hold
+# on one Debian release only. check-face.sh holds the ELF machine to the target's instead.
+abidiff --no-architecture --drop-private-types --headers-dir2 "$headers" "$baseline" "$lib"
 rc=$?
 if [ $rc -ne 0 ]; then
 	echo "FAIL: the ABI of $lib differs from $baseline (abidiff exit $rc)."

@@ -30,7 +30,9 @@ rm -rf "$work"
 cmake --install "$build" --prefix "$prefix"
 
 echo "== find_package(vu)"
-cmake -S "$here" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+# The package is named by its own directory: an SDK's toolchain file sets
+# CMAKE_FIND_ROOT_PATH to its sysroot, which hides any other prefix.
+cmake -S "$here" -B "$work/cmake" -Dvu_DIR="$(dirname "$(find "$prefix" -name vuConfig.cmake)")" \
 	-DCMAKE_CROSSCOMPILING_EMULATOR="$(echo $emulator | tr ' ' ';')" "$@"
 cmake --build "$work/cmake"
 ctest --test-dir "$work/cmake" --timeout 300 --output-on-failure --no-tests=error
