@@ -23,19 +23,11 @@ case $program in -*) usage ;; esac
 emulator=$*
 few=10 many=30
 
-# count ROUTINE CASE SIZE CALLS: instructions executed by the whole program
-count() {
-	if [ -z "$emulator" ]; then
-		valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" "$@" 2>&1 >/dev/null |
-			sed -n 's/.*Collected : //p'
-	else
-		$emulator -singlestep -d nochain,exec "$program" "$@" 2>&1 >/dev/null | grep -c '^Trace'
-	fi
-}
+. "$(dirname "$0")/count.sh"
 
 # per_call ROUTINE CASE SIZE: the difference between two runs cancels start-up and set-up
 per_call() {
-	a=$(count "$1" "$2" "$3" $few) b=$(count "$1" "$2" "$3" $many)
+	a=$(count "$program" "$1" "$2" "$3" $few) b=$(count "$program" "$1" "$2" "$3" $many)
 	[ -n "$a" ] && [ -n "$b" ] && [ "$b" -gt "$a" ] || { echo "$0: no count for $*" >&2; exit 1; }
 	echo $(((b - a) / (many - few)))
 }
