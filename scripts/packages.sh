@@ -52,6 +52,6 @@ TARGET_PACKAGES=($(cross_targets | awk '{ gsub("_", "-", $2); print "g++-" $2 }'
 AUTOPKGTEST_PACKAGES=(mmdebstrap)
 # libgtest-dev: GoogleTest as a distribution ships it, for the build without its
 # sources. reuse reads .gitignore through git, so that build output is not taken
-# for sources.
+# for sources. strace counts the system calls of a start (bench/load.sh).
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base
-	valgrind clang clang-tidy cppcheck gcovr lintian reuse git libgtest-dev "${AUTOPKGTEST_PACKAGES[@]}")
+	valgrind strace clang clang-tidy cppcheck gcovr lintian reuse git libgtest-dev "${AUTOPKGTEST_PACKAGES[@]}")
