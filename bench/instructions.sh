@@ -23,33 +23,11 @@ case $program in -*) usage ;; esac
 emulator=$*
 few=10 many=30
 
-# One guest instruction per translation block makes the execution log count instructions.
-# qemu 8.1 renamed the option -singlestep to -one-insn-per-tb, and later releases take the
-# new name only: ask the emulator which one it takes, and stop if it takes neither.
-one_insn_per_tb=
-if [ -n "$emulator" ]; then
-	for option in -one-insn-per-tb -singlestep; do
-		if $emulator $option -version >/dev/null 2>&1; then
-			one_insn_per_tb=$option
-			break
-		fi
-	done
-	[ -n "$one_insn_per_tb" ] || { echo "$0: $emulator takes neither -one-insn-per-tb nor -singlestep" >&2; exit 1; }
-fi
-
-# count ROUTINE CASE SIZE CALLS: instructions executed by the whole program
-count() {
-	if [ -z "$emulator" ]; then
-		valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" "$@" 2>&1 >/dev/null |
-			sed -n 's/.*Collected : //p'
-	else
-		$emulator $one_insn_per_tb -d nochain,exec "$program" "$@" 2>&1 >/dev/null | grep -c '^Trace'
-	fi
-}
+. "$(dirname "$0")/count.sh"
 
 # per_call ROUTINE CASE SIZE: the difference between two runs cancels start-up and set-up
 per_call() {
-	a=$(count "$1" "$2" "$3" $few) b=$(count "$1" "$2" "$3" $many)
+	a=$(count "$program" "$1" "$2" "$3" $few) b=$(count "$program" "$1" "$2" "$3" $many)
 	[ -n "$a" ] && [ -n "$b" ] && [ "$b" -gt "$a" ] || { echo "$0: no count for $*" >&2; exit 1; }
 	echo $(((b - a) / (many - few)))
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The table of targets, cmake/targets.txt, and the row of the target that this
 # build's C compiler builds for.
-set(VU_TARGET_COLUMNS arch triplet processor emulator class data machine libc added)
+set(VU_TARGET_COLUMNS arch triplet processor emulator class data machine libc added loader syscalls
+  faults relative)
 
 # vu_target_row(COLUMN VALUE PREFIX): sets PREFIX_<column> to each field of the
 # row whose COLUMN holds VALUE; PREFIX_arch is empty when no row does.

@@ -51,5 +51,6 @@ TARGET_PACKAGES=($(cross_targets | awk '{ gsub("_", "-", $2); print "g++-" $2 }'
 # test/autopkgtest.sh: mmdebstrap makes the testbed, whose own autopkgtest runs the tests.
 AUTOPKGTEST_PACKAGES=(mmdebstrap)
 # reuse reads .gitignore through git, so that build output is not taken for sources.
+# strace counts the system calls of a start (bench/load.sh).
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base
-	valgrind clang clang-tidy cppcheck gcovr lintian reuse git "${AUTOPKGTEST_PACKAGES[@]}")
+	valgrind strace clang clang-tidy cppcheck gcovr lintian reuse git "${AUTOPKGTEST_PACKAGES[@]}")

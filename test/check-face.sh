@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
 # Checks what a shared libvu shows a program that loads it: its exports and
-# imports, SONAME and hardening, and with the target's row of cmake/targets.txt,
-# its ELF header and libc.
+# imports, SONAME and hardening, what the loader has to do for it (no code run
+# at load or exit, its relocations, two segments), and with the target's row of
+# cmake/targets.txt, its ELF header, libc and relative relocations.
 # usage: check-face.sh LIBRARY [ARCH]   (ARCH: the row, e.g. powerpc; none: a target not in the table)
 set -u
 [ $# -eq 1 ] || [ $# -eq 2 ] || { echo "usage: $0 LIBRARY [ARCH]" >&2; exit 2; }
@@ -11,9 +12,9 @@ lib=$1 arch=${2-}
 [ -f "$lib" ] || { echo "$0: no such file: $lib" >&2; exit 2; }
 table=$(dirname "$0")/../cmake/targets.txt
 if [ -n "$arch" ]; then
-	row=$(awk -F' *[|] *' -v arch="$arch" '$1 == arch { print $5 "|" $6 "|" $7 "|" $8 }' "$table")
+	row=$(awk -F' *[|] *' -v arch="$arch" '$1 == arch { print $5 "|" $6 "|" $7 "|" $8 "|" $13 }' "$table")
 	[ -n "$row" ] || { echo "FAIL: $table has no row $arch" >&2; exit 1; }
-	IFS='|' read -r class data machine libc <<EOF_ROW
+	IFS='|' read -r class data machine libc relative <<EOF_ROW
 $row
 EOF_ROW
 fi
@@ -34,15 +35,25 @@ exported=$(readelf --dyn-syms -W "$lib" |
 # The version that the export is defined at, as the dynamic linker sees it.
 versions=$(readelf -V -W "$lib" | awk '/Version definition/ { on = 1 } /Version needs/ { on = 0 }
 	on && /Name:/ && !/BASE/ { print $NF }' | tr '\n' ' ')
-# What it takes from libc: the weak symbols are the C runtime's start-up files, not the routine's.
+# What it takes from libc, weak symbols included: none of the C runtime's start-up files.
 imported=$(readelf --dyn-syms -W "$lib" |
-	awk '$1 ~ /^[0-9]+:$/ && $7 == "UND" && $5 == "GLOBAL" { sub(/@.*/, "", $8); print $8 }' | sort | tr '\n' ' ')
+	awk '$1 ~ /^[0-9]+:$/ && $7 == "UND" && $5 != "LOCAL" { sub(/@.*/, "", $8); print $8 }' | sort | tr '\n' ' ')
 needed=$(printf '%s\n' "$dynamic" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
 soname=$(printf '%s\n' "$dynamic" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 textrel=$(printf "%s\n" "$dynamic" | grep -c TEXTREL)
 type=$(readelf -h "$lib" | sed -n 's/^ *Type: *\([A-Z]*\).*/\1/p')
 relro=$(readelf -l -W "$lib" | grep -c GNU_RELRO)
 bind_now=$(printf '%s\n' "$dynamic" | grep -c '(FLAGS) .*BIND_NOW')
+# Code that the loader would run at load or exit: the C runtime's start-up files bring it.
+startup=$(printf '%s\n' "$dynamic" | grep -oE '\((PRE)?INIT[A-Z_]*\)|\(FINI[A-Z_]*\)' | tr '\n' ' ')
+# Each relocation, by the symbol it names, or by its type when it names none.
+relocations=$(readelf -r -W "$lib" | awk '$1 ~ /^[0-9a-f]+$/ && NF >= 3 {
+	if (NF >= 5) { sub(/@.*/, "", $5); print $5 } else print $3 }' | sort)
+named=$(printf '%s\n' "$relocations" | grep -v '^R_' | tr '\n' ' ')
+relative_count=$(printf '%s\n' "$relocations" | grep -c '^R_.*_RELATIVE$')
+unnamed=$(printf '%s\n' "$relocations" | grep '^R_' | grep -v '_RELATIVE$' | tr '\n' ' ')
+segments=$(readelf -l -W "$lib" | awk '$1 == "LOAD" { flags = ""; for (i = 7; i < NF; i++) flags = flags $i; print flags }' |
+	tr '\n' ' ')
 
 expect "exported symbols" "FUNC GLOBAL DEFAULT vu_esetenv@@VU_1.0 " "$exported"
 expect "version definitions" "VU_1.0 " "$versions"
@@ -57,9 +68,13 @@ expect "text relocations" "0" "$textrel"
 expect "ELF type" "DYN" "$type"
 expect "a GNU_RELRO segment" "1" "$relro"
 expect "BIND_NOW (full RELRO)" "1" "$bind_now"
+expect "code run at load or exit (DT_INIT, DT_FINI and their arrays)" "" "$startup"
+expect "relocations naming a symbol: the imports alone" "errx setenv " "$named"
+expect "relocations naming no symbol, but relative ones" "" "$unnamed"
+expect "loaded segments: code with read-only data, then the GOT" "RE RW " "$segments"
 
 if [ -z "$arch" ]; then
-	echo "skipped: the ELF header and libc of $lib: its target has no row in $table"
+	echo "skipped: the ELF header, libc and relative relocations of $lib: its target has no row in $table"
 	exit $failed
 fi
 header=$(readelf -h "$lib")
@@ -67,4 +82,5 @@ field() { printf '%s\n' "$header" | sed -n "s/^ *$1: *//p"; }
 expect "class" "$class" "$(field Class)"
 expect "data" "$data" "$(field Data | grep -o "$data")"
 expect "machine" "$machine" "$(field Machine)"
+expect "relative relocations" "$relative" "$relative_count"
 exit $failed

@@ -1,0 +1,103 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
+# Measures what loading libvu costs a process: a program that only starts and
+# exits, with the shared libvu (SHARED), against the same program without it
+# (NONE) and with libvu linked in (STATIC). The program's own code is the same
+# in all three, so what SHARED adds over NONE is the dynamic loader's work for
+# libvu. Counted exactly: the instructions of the whole process (bench/count.sh)
+# and its system calls (strace on the host, the emulator's -strace for a cross
+# target). With --spawn, on the host: the minor page faults and the wall time of
+# a start, the medians of RUNS interleaved starts pinned to one CPU, with the
+# address space laid out the same each time, so that the faults repeat exactly.
+# A --max-* option fails the run when SHARED adds more than N.
+# usage: load.sh [--max-instructions N] [--max-syscalls N] [--max-faults N] [--spawn SPAWN] [--runs N]
+#                LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]
+# LIBRARY: the shared libvu under its SONAME, libvu.so.1.
+set -u
+usage() {
+	echo "usage: $0 [--max-instructions N] [--max-syscalls N] [--max-faults N] [--spawn SPAWN] [--runs N]" >&2
+	echo "       LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]" >&2
+	exit 2
+}
+# The loader's count moves by a few instructions with the size of the
+# environment: every program runs in this one, wherever the script was started.
+if [ "${VU_LOAD_ENV-}" != fixed ]; then
+	exec env -i VU_LOAD_ENV=fixed PATH=/usr/local/bin:/usr/bin:/bin sh "$0" "$@"
+fi
+
+max_instructions= max_syscalls= max_faults= spawn= runs=1000
+number() { case $1 in '' | *[!0-9]*) usage ;; esac; }
+while [ $# -gt 0 ]; do
+	case $1 in -*) [ $# -ge 2 ] || usage ;; *) break ;; esac
+	case $1 in
+	--max-instructions) number "$2"; max_instructions=$2 ;;
+	--max-syscalls) number "$2"; max_syscalls=$2 ;;
+	--max-faults) number "$2"; max_faults=$2 ;;
+	--runs) number "$2"; runs=$2 ;;
+	--spawn) spawn=$2 ;;
+	*) usage ;;
+	esac
+	shift 2
+done
+[ $# -ge 4 ] || usage
+library=$1 none=$2 shared=$3 static=$4
+shift 4
+# The emulator's words, split again where they are used: none holds a blank.
+emulator=$*
+# Faults and times mean something for programs that run natively only.
+[ -z "$emulator" ] || [ -z "$spawn" ] || usage
+[ -n "$spawn" ] || [ -z "$max_faults" ] || usage
+. "$(dirname "$0")/count.sh"
+
+# One directory of fixed length for all of them, found through the RUNPATH
+# $ORIGIN, so that the loader's work does not depend on where the build lies.
+work=$(mktemp -d /tmp/vu-load.XXXXXX) || exit 1
+trap 'rm -rf "$work"' EXIT
+cp "$library" "$work/" && cp "$none" "$work/none" && cp "$shared" "$work/shared" && cp "$static" "$work/static" &&
+	{ [ -z "$spawn" ] || cp "$spawn" "$work/spawn"; } || exit 1
+# The shell exports PWD, here the same each time, and OLDPWD, which goes.
+cd "$work" || exit 1
+unset OLDPWD
+programs="none shared static"
+
+# syscalls PROGRAM: the system calls that the whole process makes
+syscalls() {
+	if [ -z "$emulator" ]; then
+		strace -qq -o "$work/trace" "$1" >/dev/null 2>&1 && wc -l <"$work/trace"
+	else
+		$emulator -strace "$1" 2>&1 >/dev/null | grep -c '^[0-9]* '
+	fi
+}
+
+failed=0
+# measure WHAT MAX N_NONE N_SHARED N_STATIC: prints a row and holds what SHARED adds to MAX
+measure() {
+	for n in "$3" "$4" "$5"; do
+		case $n in '' | *[!0-9.]*) echo "$0: no count of $1" >&2; exit 1 ;; esac
+	done
+	added=$(awk "BEGIN { print $4 - $3 }")
+	printf '%-12s %10s %10s %10s %10s\n' "$1" "$3" "$4" "$5" "$added"
+	if [ -n "$2" ] && [ "$added" -gt "$2" ]; then
+		echo "FAIL: loading libvu adds $added $1 to a process; at most $2 allowed"
+		failed=1
+	fi
+}
+
+printf '%-12s %10s %10s %10s %10s\n' load none shared static added
+set --
+for p in $programs; do set -- "$@" "$(count "$work/$p")"; done
+measure instructions "$max_instructions" "$@"
+set --
+for p in $programs; do set -- "$@" "$(syscalls "$work/$p")"; done
+measure syscalls "$max_syscalls" "$@"
+
+if [ -n "$spawn" ]; then
+	setarch -R taskset -c $(($(nproc) - 1)) ./spawn "$runs" "$work/none" "$work/shared" "$work/static" \
+		>"$work/spawn.txt" || exit 1
+	measure faults "$max_faults" $(awk '{ print $4 }' "$work/spawn.txt")
+	measure us "" $(awk '{ print $3 }' "$work/spawn.txt")
+	awk '{ us[NR] = $3 } END { printf "%-12s %10s %10.3f %10s %10.3f\n", "ratio", "shared/none",
+		us[2] / us[1], "shared/static", us[2] / us[3] }' "$work/spawn.txt"
+fi
+exit $failed
