@@ -32,7 +32,7 @@ function(vu_detect_target prefix)
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
   set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/vu-target)
   try_compile(compiled ${probe} SOURCES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/target.c
-    COPY_FILE ${probe}/target.a OUTPUT_VARIABLE log)
+    COPY_FILE ${probe}/target.a)
   set(triplet "")
   if(compiled)
     file(STRINGS ${probe}/target.a found REGEX "vu-target-triplet=")

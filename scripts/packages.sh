@@ -1,6 +1,8 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts beside it.
+# The sourcing script as its messages name it: its folder and name (scripts/build).
+VU_SCRIPT=$(basename "$(dirname "$0")")/$(basename "$0")
 # need_packages PKG...: installs the Debian packages that are missing when run as
 # root; otherwise names them, with the command that installs them, and stops.
 need_packages() {
@@ -11,12 +13,12 @@ need_packages() {
 	[ ${#missing[@]} -eq 0 ] && return 0
 	local install="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
 	if [ "$(id -u)" -ne 0 ]; then
-		echo "scripts/$(basename "$0"): missing Debian packages: ${missing[*]}" >&2
-		echo "scripts/$(basename "$0"): install them as root, then run it again:" >&2
+		echo "$VU_SCRIPT: missing Debian packages: ${missing[*]}" >&2
+		echo "$VU_SCRIPT: install them as root, then run it again:" >&2
 		echo "$install" >&2
 		exit 1
 	fi
-	echo "scripts/$(basename "$0"): installing ${missing[*]}" >&2
+	echo "$VU_SCRIPT: installing ${missing[*]}" >&2
 	apt-get update -qq
 	DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
@@ -28,7 +30,7 @@ usage_unless_no_arguments() {
 	[ $# -eq 0 ] && return 0
 	case $1 in
 	-h | --help) echo "$usage"; exit 0 ;;
-	*) echo "scripts/$(basename "$0"): unknown argument: $1" >&2; echo "$usage" >&2; exit 2 ;;
+	*) echo "$VU_SCRIPT: unknown argument: $1" >&2; echo "$usage" >&2; exit 2 ;;
 	esac
 }
 
