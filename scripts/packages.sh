@@ -50,7 +50,7 @@ cross_targets() {
 CROSS_TARGETS=($(cross_targets | cut -d' ' -f1))
 # Their cross compilers, and musl.
 TARGET_PACKAGES=($(cross_targets | awk '{ gsub("_", "-", $2); print "g++-" $2 }') musl-tools)
-# test/autopkgtest.sh: mmdebstrap makes the testbed, whose own autopkgtest runs the tests.
+# scripts/autopkgtest: mmdebstrap makes the testbed, whose own autopkgtest runs the tests.
 AUTOPKGTEST_PACKAGES=(mmdebstrap)
 # reuse reads .gitignore through git, so that build output is not taken for sources.
 # strace counts the system calls of a start (bench/load.sh).
