@@ -2,27 +2,32 @@
 # SPDX-License-Identifier: MIT
 # The table of targets, cmake/targets.txt, and the row of the target that this
 # build's C compiler builds for.
-set(VU_TARGET_COLUMNS arch triplet processor emulator class data machine libc added loader syscalls
-  faults relative)
-
 # vu_target_row(COLUMN VALUE PREFIX): sets PREFIX_<column> to each field of the
-# row whose COLUMN holds VALUE; PREFIX_arch is empty when no row does.
+# row whose COLUMN holds VALUE, the columns named by the table's first row;
+# PREFIX_arch is empty when no row does.
 function(vu_target_row column value prefix)
   file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/targets.txt rows REGEX "^[^#]")
-  list(FIND VU_TARGET_COLUMNS ${column} key)
+  set(names "")
   set(${prefix}_arch "" PARENT_SCOPE)
   foreach(row IN LISTS rows)
     string(REGEX REPLACE " *[|] *" ";" fields "${row}")
     string(STRIP "${fields}" fields)
+    if(NOT names)
+      set(names "${fields}")
+      list(FIND names ${column} key)
+      continue()
+    endif()
     list(GET fields ${key} field)
     if(field STREQUAL value)
-      foreach(name IN LISTS VU_TARGET_COLUMNS)
+      foreach(name IN LISTS names)
         list(POP_FRONT fields field)
         set(${prefix}_${name} "${field}" PARENT_SCOPE)
       endforeach()
+      set(${prefix}_columns "${names}" PARENT_SCOPE)
       return()
     endif()
   endforeach()
+  set(${prefix}_columns "${names}" PARENT_SCOPE)
 endfunction()
 
 # vu_detect_target(PREFIX): the row of the target that the C compiler builds
@@ -39,7 +44,7 @@ function(vu_detect_target prefix)
     string(REGEX REPLACE ".*vu-target-triplet=([a-z0-9_-]+).*" "\\1" triplet "${found}")
   endif()
   vu_target_row(triplet "${triplet}" row)
-  foreach(name IN LISTS VU_TARGET_COLUMNS)
+  foreach(name IN LISTS row_columns)
     set(${prefix}_${name} "${row_${name}}" PARENT_SCOPE)
   endforeach()
   set(${prefix}_triplet "${triplet}" PARENT_SCOPE)

@@ -41,11 +41,11 @@ DEB_PACKAGES=(build-essential cmake ninja-build gcc g++ g++-powerpc-linux-gnu de
 # pkg-config and man.
 BUILD_PACKAGES=("${DEB_PACKAGES[@]}" libbenchmark-dev pkgconf man-db)
 
+. "$(dirname "${BASH_SOURCE[0]}")/targets.sh"
 # cross_targets: "arch triplet" for each row of cmake/targets.txt that a cross
 # compiler builds and qemu runs, the host's own architecture left out.
 cross_targets() {
-	awk -F' *[|] *' -v host="$(dpkg --print-architecture)" '!/^#/ && $4 != "-" && $1 != host { print $1, $2 }' \
-		"$(dirname "${BASH_SOURCE[0]}")/../cmake/targets.txt"
+	targets arch triplet emulator | awk -F'\t' -v host="$(dpkg --print-architecture)" '$3 != "-" && $1 != host { print $1, $2 }'
 }
 CROSS_TARGETS=($(cross_targets | cut -d' ' -f1))
 # Their cross compilers, and musl.
@@ -54,5 +54,5 @@ TARGET_PACKAGES=($(cross_targets | awk '{ gsub("_", "-", $2); print "g++-" $2 }'
 AUTOPKGTEST_PACKAGES=(mmdebstrap)
 # reuse reads .gitignore through git, so that build output is not taken for sources.
 # strace counts the system calls of a start (bench/load.sh).
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils abigail-tools groff-base
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils groff-base
 	valgrind strace clang clang-tidy cppcheck gcovr lintian reuse git "${AUTOPKGTEST_PACKAGES[@]}")

@@ -1,23 +1,27 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# Checks what a shared libvu shows a program that loads it: its exports and
-# imports, SONAME and hardening, what the loader has to do for it (no code run
-# at load or exit, its relocations, two segments), and with the target's row of
+# Checks what a shared libvu shows a program that loads it, all decided by its
+# own build: its exports and imports, SONAME and hardening, what the loader has
+# to do for it (no code run at load or exit, its relocations, its segments), the
+# GNU property notes of its objects kept, and with the target's row of
 # cmake/targets.txt, its ELF header, libc and relative relocations.
-# usage: check-face.sh LIBRARY [ARCH]   (ARCH: the row, e.g. powerpc; none: a target not in the table)
+# usage: check-elf.sh LIBRARY SONAME [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT...
+#   (the row's fields; none: a target not in the table)
 set -u
-[ $# -eq 1 ] || [ $# -eq 2 ] || { echo "usage: $0 LIBRARY [ARCH]" >&2; exit 2; }
-lib=$1 arch=${2-}
+usage() { echo "usage: $0 LIBRARY SONAME [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT..." >&2; exit 2; }
+[ $# -ge 4 ] || usage
+lib=$1 want_soname=$2
+shift 2
+row=
+case $1 in
+--) ;;
+*) [ $# -ge 6 ] && [ "$6" = -- ] || usage
+	class=$1 data=$2 machine=$3 libc=$4 relative=$5 row=yes
+	shift 5 ;;
+esac
+shift
 [ -f "$lib" ] || { echo "$0: no such file: $lib" >&2; exit 2; }
-table=$(dirname "$0")/../cmake/targets.txt
-if [ -n "$arch" ]; then
-	row=$(awk -F' *[|] *' -v arch="$arch" '$1 == arch { print $5 "|" $6 "|" $7 "|" $8 "|" $13 }' "$table")
-	[ -n "$row" ] || { echo "FAIL: $table has no row $arch" >&2; exit 1; }
-	IFS='|' read -r class data machine libc relative <<EOF_ROW
-$row
-EOF_ROW
-fi
 failed=0
 
 expect() { # what, wanted, got
@@ -58,12 +62,12 @@ segments=$(readelf -l -W "$lib" | awk '$1 == "LOAD" { flags = ""; for (i = 7; i 
 expect "exported symbols" "FUNC GLOBAL DEFAULT vu_esetenv@@VU_1.0 " "$exported"
 expect "version definitions" "VU_1.0 " "$versions"
 expect "imported symbols (no allocator, no C++ runtime)" "errx setenv " "$imported"
-if [ -n "$arch" ]; then
+if [ -n "$row" ]; then
 	expect "DT_NEEDED" "$libc " "$needed"
 else
 	expect "DT_NEEDED: one libc" "libc.so" "$(echo $needed | sed 's/\.so\.[0-9]*$/.so/')"
 fi
-expect "SONAME" "libvu.so.1" "$soname"
+expect "SONAME, of the major version" "$want_soname" "$soname"
 expect "text relocations" "0" "$textrel"
 expect "ELF type" "DYN" "$type"
 expect "a GNU_RELRO segment" "1" "$relro"
@@ -73,8 +77,27 @@ expect "relocations naming a symbol: the imports alone" "errx setenv " "$named"
 expect "relocations naming no symbol, but relative ones" "" "$unnamed"
 expect "loaded segments: code with read-only data, then the GOT" "RE RW " "$segments"
 
-if [ -z "$arch" ]; then
-	echo "skipped: the ELF header, libc and relative relocations of $lib: its target has no row in $table"
+# properties FILE: the GNU property note's features, a line each (x86's IBT and SHSTK, AArch64's BTI and PAC)
+properties() {
+	readelf -n -W "$1" | sed -n 's/.*Properties: *\(x86\|AArch64\) feature: *//p' | tr -d ' ' | tr ',' '\n' |
+		grep -v '^$' | sort -u
+}
+# The linker keeps a feature only where every object it links has it: a
+# start-up file without the note would drop it from the shared object.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+first=yes
+for object; do
+	properties "$object" >"$work/object"
+	if [ -n "$first" ]; then mv "$work/object" "$work/kept"; first=; else
+		comm -12 "$work/kept" "$work/object" >"$work/both" && mv "$work/both" "$work/kept"; fi
+done
+[ -z "$first" ] || usage
+expect "GNU property features of the objects, kept in the shared object" "$(tr '\n' ' ' <"$work/kept")" \
+	"$(properties "$lib" | tr '\n' ' ')"
+
+if [ -z "$row" ]; then
+	echo "skipped: the ELF header, libc and relative relocations of $lib: its target has no row in cmake/targets.txt"
 	exit $failed
 fi
 header=$(readelf -h "$lib")

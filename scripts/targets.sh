@@ -1,0 +1,24 @@
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
+# Sourced: the shell's reader of cmake/targets.txt, by the column names of its
+# first row.
+VU_TARGETS_TABLE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../cmake" && pwd)/targets.txt
+
+# targets COLUMN...: those columns of every row, tab-separated, a line a row.
+targets() {
+	awk -F' *[|] *' -v want="$*" '
+		/^#/ { next }
+		!names { for (i = 1; i <= NF; i++) at[$i] = i; names = split(want, w, " ")
+			for (i = 1; i <= names; i++) if (!(w[i] in at)) { print "no column " w[i] > "/dev/stderr"; exit 1 }
+			next }
+		{ line = ""; for (i = 1; i <= names; i++) line = line (i > 1 ? "\t" : "") $at[w[i]]; print line }
+	' "$VU_TARGETS_TABLE"
+}
+
+# target ARCH COLUMN: one field of the row ARCH; fails if there is none.
+target() {
+	local row
+	row=$(targets arch "$2" | awk -F'\t' -v arch="$1" '$1 == arch { print $2; found = 1 } END { exit !found }') ||
+		{ echo "$VU_SCRIPT: cmake/targets.txt has no row $1" >&2; return 1; }
+	printf '%s\n' "$row"
+}
