@@ -83,6 +83,26 @@ static void fails_with_long_name(const void *arg)
 	fails(arg);
 }
 
+/* The same name with a newline early on: the line is cut, and still one line. */
+static char long_name_with_newline[8 * 1024 + 1];
+static char long_name_shown[sizeof long_name_with_newline];
+
+static void fails_with_long_control_name(const void *arg)
+{
+	size_t i;
+
+	for (i = 0; i < sizeof long_name_with_newline - 1; i++)
+		long_name_with_newline[i] = (char)('a' + i % 26);
+	long_name_with_newline[10] = '\n';
+	long_name_with_newline[20] = '=';
+	/* Ten bytes as given, then a buffer of 1024: "\x0a", 1013 bytes and "...". */
+	memcpy(long_name_shown, long_name_with_newline, 10);
+	memcpy(long_name_shown + 10, "\\x0a", 4);
+	memcpy(long_name_shown + 14, long_name_with_newline + 11, 1013);
+	memcpy(long_name_shown + 14 + 1013, "...", 4);
+	fails(arg);
+}
+
 static const char *out_of_memory_body(const void *arg)
 {
 	const size_t len = (size_t)4 << 20;
@@ -238,6 +258,19 @@ static const struct vu_case cases[] = {
 	{"name-with-equals-flag-0", fails, &(const struct fail){"A=B", "never-shown", 0, "A=B"}},
 	/* The name is printed as data, never read as a format. */
 	{"name-with-format-directives", fails, &(const struct fail){"=%s%n%s", "never-shown", 1, "=%s%n%s"}},
+	/*
+	 * A control byte never reaches standard error: the name shows as given up
+	 * to it, and from there each one shows as \xHH, so the line stays one line.
+	 */
+	{"name-with-newline", fails, &(const struct fail){"A\nB=", "never-shown", 1, "A\\x0aB="}},
+	{"name-with-escape-sequence", fails, &(const struct fail){"\033[2J\033[31mRED=", "never-shown", 1,
+		"\\x1b[2J\\x1b[31mRED="}},
+	{"name-with-tab-and-del", fails, &(const struct fail){"A\tB\177C=\r", "never-shown", 1, "A\\x09B\\x7fC=\\x0d"}},
+	{"name-with-space-stays", fails, &(const struct fail){"x y=z", "never-shown", 1, "x y=z"}},
+	{"name-in-utf-8-stays", fails, &(const struct fail){"GR\xc3\x9c\xc3\x9f" "E=\xe2\x82\xac", "never-shown", 1,
+		"GR\xc3\x9c\xc3\x9f" "E=\xe2\x82\xac"}},
+	{"long-name-with-newline", fails_with_long_control_name,
+		&(const struct fail){long_name_with_newline, "never-shown", 1, long_name_shown}},
 	{"long-name-with-equals", fails_with_long_name, &(const struct fail){long_name, "never-shown", 1, long_name}},
 	{"null-name", fails, &(const struct fail){NULL, "never-shown", 1, "(null)"}},
 	{"null-value", fails, &(const struct fail){"VU_NULL_VALUE", NULL, 1, "VU_NULL_VALUE"}},
