@@ -10,14 +10,14 @@
 # target). With --spawn, on the host: the minor page faults and the wall time of
 # a start, the medians of RUNS interleaved starts pinned to one CPU, with the
 # address space laid out the same each time, so that the faults repeat exactly.
-# A --max-* option fails the run when SHARED adds more than N.
-# usage: load.sh [--max-instructions N] [--max-syscalls N] [--max-faults N] [--spawn SPAWN] [--runs N]
-#                LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]
+# These are figures of this machine and its release: the loader's counts move
+# with where mmap lands, the lengths of the paths it searches and glibc's
+# release, so they are not held to a limit.
+# usage: load.sh [--spawn SPAWN] [--runs N] LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]
 # LIBRARY: the shared libvu under its SONAME, libvu.so.1.
 set -u
 usage() {
-	echo "usage: $0 [--max-instructions N] [--max-syscalls N] [--max-faults N] [--spawn SPAWN] [--runs N]" >&2
-	echo "       LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]" >&2
+	echo "usage: $0 [--spawn SPAWN] [--runs N] LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]" >&2
 	exit 2
 }
 # The loader's count moves by a few instructions with the size of the
@@ -26,14 +26,11 @@ if [ "${VU_LOAD_ENV-}" != fixed ]; then
 	exec env -i VU_LOAD_ENV=fixed PATH=/usr/local/bin:/usr/bin:/bin sh "$0" "$@"
 fi
 
-max_instructions= max_syscalls= max_faults= spawn= runs=1000
+spawn= runs=1000
 number() { case $1 in '' | *[!0-9]*) usage ;; esac; }
 while [ $# -gt 0 ]; do
 	case $1 in -*) [ $# -ge 2 ] || usage ;; *) break ;; esac
 	case $1 in
-	--max-instructions) number "$2"; max_instructions=$2 ;;
-	--max-syscalls) number "$2"; max_syscalls=$2 ;;
-	--max-faults) number "$2"; max_faults=$2 ;;
 	--runs) number "$2"; runs=$2 ;;
 	--spawn) spawn=$2 ;;
 	*) usage ;;
@@ -47,7 +44,6 @@ shift 4
 emulator=$*
 # Faults and times mean something for programs that run natively only.
 [ -z "$emulator" ] || [ -z "$spawn" ] || usage
-[ -n "$spawn" ] || [ -z "$max_faults" ] || usage
 . "$(dirname "$0")/count.sh"
 
 # One directory of fixed length for all of them, found through the RUNPATH
@@ -70,34 +66,29 @@ syscalls() {
 	fi
 }
 
-failed=0
-# measure WHAT MAX N_NONE N_SHARED N_STATIC: prints a row and holds what SHARED adds to MAX
+# measure WHAT N_NONE N_SHARED N_STATIC: prints a row with what SHARED adds
 measure() {
-	for n in "$3" "$4" "$5"; do
+	for n in "$2" "$3" "$4"; do
 		case $n in '' | *[!0-9.]*) echo "$0: no count of $1" >&2; exit 1 ;; esac
 	done
-	added=$(awk "BEGIN { print $4 - $3 }")
-	printf '%-12s %10s %10s %10s %10s\n' "$1" "$3" "$4" "$5" "$added"
-	if [ -n "$2" ] && [ "$added" -gt "$2" ]; then
-		echo "FAIL: loading libvu adds $added $1 to a process; at most $2 allowed"
-		failed=1
-	fi
+	printf '%-12s %10s %10s %10s %10s\n' "$1" "$2" "$3" "$4" "$(awk "BEGIN { print $3 - $2 }")"
 }
 
 printf '%-12s %10s %10s %10s %10s\n' load none shared static added
 set --
 for p in $programs; do set -- "$@" "$(count "$work/$p")"; done
-measure instructions "$max_instructions" "$@"
+measure instructions "$@"
 set --
 for p in $programs; do set -- "$@" "$(syscalls "$work/$p")"; done
-measure syscalls "$max_syscalls" "$@"
+measure syscalls "$@"
 
 if [ -n "$spawn" ]; then
-	setarch -R taskset -c $(($(nproc) - 1)) ./spawn "$runs" "$work/none" "$work/shared" "$work/static" \
+	# One CPU of those this process may run on.
+	cpu=$(taskset -pc $$ | sed 's/.*: *//; s/[,-].*//')
+	setarch -R taskset -c "$cpu" ./spawn "$runs" "$work/none" "$work/shared" "$work/static" \
 		>"$work/spawn.txt" || exit 1
-	measure faults "$max_faults" $(awk '{ print $4 }' "$work/spawn.txt")
-	measure us "" $(awk '{ print $3 }' "$work/spawn.txt")
+	measure faults $(awk '{ print $4 }' "$work/spawn.txt")
+	measure us $(awk '{ print $3 }' "$work/spawn.txt")
 	awk '{ us[NR] = $3 } END { printf "%-12s %10s %10.3f %10s %10.3f\n", "ratio", "shared/none",
 		us[2] / us[1], "shared/static", us[2] / us[3] }' "$work/spawn.txt"
 fi
-exit $failed

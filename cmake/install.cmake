@@ -6,7 +6,7 @@ include(CMakePackageConfigHelpers)
 # GNUInstallDirs takes directories relative to the prefix and absolute ones (Nix,
 # some distributions). One that lies in the prefix is installed relative to it,
 # so that the tree stays relocatable; one outside it is named as it is.
-foreach(dir LIBDIR INCLUDEDIR)
+foreach(dir LIBDIR INCLUDEDIR LIBEXECDIR MANDIR)
   cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_FULL_${dir}}" NORMALIZE inside)
   if(inside)
     cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_${dir} BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
@@ -30,19 +30,9 @@ write_basic_package_version_file(vuConfigVersion.cmake COMPATIBILITY SameMajorVe
 install(FILES ${PROJECT_BINARY_DIR}/vuConfig.cmake ${PROJECT_BINARY_DIR}/vuConfigVersion.cmake
   DESTINATION ${VU_CMAKE_DIR} COMPONENT dev)
 
-# By default the .pc file finds the prefix from its own place, so that the tree
-# may be installed anywhere. It names the prefix instead: when it lies outside
-# the prefix (an absolute libdir); in a system package, so that pkg-config can
-# drop the system's own directories from what it prints; and for a sysroot, as
-# pkg-config puts PKG_CONFIG_SYSROOT_DIR before the paths it prints (freedesktop's
-# pkg-config before every -I and -L, so a path found from the file's place would
-# get the sysroot twice).
-if(VU_RELOCATABLE_PC AND NOT CMAKE_SYSROOT AND NOT IS_ABSOLUTE "${VU_INSTALL_LIBDIR}")
-  file(RELATIVE_PATH VU_PC_PREFIX /prefix/${VU_INSTALL_LIBDIR}/pkgconfig /prefix)
-  string(REGEX REPLACE "/$" "" VU_PC_PREFIX "\${pcfiledir}/${VU_PC_PREFIX}")
-else()
-  set(VU_PC_PREFIX @CMAKE_INSTALL_PREFIX@)
-endif()
+# The .pc file names its prefix, as distributions expect; pkg-config puts
+# PKG_CONFIG_SYSROOT_DIR before the paths it prints for a sysroot.
+set(VU_PC_PREFIX @CMAKE_INSTALL_PREFIX@)
 foreach(dir LIBDIR INCLUDEDIR)
   if(IS_ABSOLUTE "${VU_INSTALL_${dir}}")
     set(VU_PC_${dir} "${VU_INSTALL_${dir}}")
@@ -50,12 +40,12 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(VU_PC_${dir} "\${prefix}/${VU_INSTALL_${dir}}")
   endif()
 endforeach()
-# Finished at install time, so that a prefix it names is the one installed to,
-# whatever cmake --install --prefix says.
+# Finished at install time, so that the prefix it names is the one installed
+# to, whatever cmake --install --prefix says.
 configure_file(cmake/vu.pc.in vu.pc.in @ONLY)
 install(CODE "configure_file(\"${PROJECT_BINARY_DIR}/vu.pc.in\" \"${PROJECT_BINARY_DIR}/vu.pc\" @ONLY)"
   COMPONENT dev)
 install(FILES ${PROJECT_BINARY_DIR}/vu.pc
   DESTINATION ${VU_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 
-install(FILES doc/vu_esetenv.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT dev)
+install(FILES doc/vu_esetenv.3 DESTINATION ${VU_INSTALL_MANDIR}/man3 COMPONENT dev)

@@ -30,6 +30,22 @@ function(vu_target_row column value prefix)
   set(${prefix}_columns "${names}" PARENT_SCOPE)
 endfunction()
 
+# vu_cross_targets(OUT): the arch of each row that runs under an emulator.
+function(vu_cross_targets out)
+  file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/targets.txt rows REGEX "^[^#]")
+  list(POP_FRONT rows)
+  set(arches "")
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE " *[|] *" ";" fields "${row}")
+    list(GET fields 0 arch)
+    vu_target_row(arch "${arch}" target)
+    if(NOT target_emulator STREQUAL "-")
+      list(APPEND arches ${arch})
+    endif()
+  endforeach()
+  set(${out} "${arches}" PARENT_SCOPE)
+endfunction()
+
 # vu_detect_target(PREFIX): the row of the target that the C compiler builds
 # for, by the triplet that cmake/target.c reads from the compiler's macros;
 # PREFIX_triplet is that triplet even when the table has no row for it.

@@ -30,7 +30,7 @@ int setenv(const char *var, const char *val, int rewrite)
 		void *found = dlsym(RTLD_NEXT, "setenv");
 
 		if (found == NULL)
-			vu_fault("dlsym finds no setenv after this program's");
+			harness_fault("dlsym finds no setenv after this program's");
 		memcpy(&libc_setenv, &found, sizeof found);
 	}
 	seen.var = var;
@@ -53,12 +53,12 @@ static void reach_setenv(const void *arg)
 	seen.calls = 0;
 	vu_esetenv(var, val, rewrite);
 	if (seen.calls != 1)
-		vu_fail("setenv called %d times, wanted once", seen.calls);
+		harness_fail("setenv called %d times, wanted once", seen.calls);
 	if (seen.var != var || seen.val != val)
-		vu_fail("setenv got other strings than the caller's");
+		harness_fail("setenv got other strings than the caller's");
 	if (seen.rewrite != rewrite)
-		vu_fail("setenv got rewrite %d, wanted %d", seen.rewrite, rewrite);
-	vu_expect_string("VU_ARGUMENTS", vu_getenv(var), val);
+		harness_fail("setenv got rewrite %d, wanted %d", seen.rewrite, rewrite);
+	harness_expect_string("VU_ARGUMENTS", harness_getenv(var), val);
 }
 
 static const char *forced_body(const void *arg)
@@ -71,17 +71,17 @@ static const char *forced_body(const void *arg)
 
 static void only_zero_returns(const void *arg)
 {
-	struct vu_outcome o;
+	struct harness_outcome o;
 
-	vu_run(forced_body, arg, &o);
+	harness_run(forced_body, arg, &o);
 	if (*(const int *)arg == 0)
-		vu_expect_returned(&o, "returned");
+		harness_expect_returned(&o, "returned");
 	else
-		vu_expect_ended(&o, "", "VU_RESULT");
-	vu_outcome_free(&o);
+		harness_expect_ended(&o, "", "VU_RESULT");
+	harness_outcome_free(&o);
 }
 
-static const struct vu_case cases[] = {
+static const struct harness_case cases[] = {
 	{"arguments-flag-0", reach_setenv, &(const int){0}},
 	{"arguments-flag-1", reach_setenv, &(const int){1}},
 	{"arguments-flag-2", reach_setenv, &(const int){2}},
@@ -99,5 +99,5 @@ static const struct vu_case cases[] = {
 
 int main(int argc, char **argv)
 {
-	return vu_main(argc, argv, cases, sizeof cases / sizeof cases[0]);
+	return harness_main(argc, argv, cases, sizeof cases / sizeof cases[0]);
 }

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Holds the README's example to doc/example.c: its copy of the source, and the
 # output that it shows, which the example must print both through a pipe and
-# on a terminal (where stdout is buffered by the line, not by the block).
+# on a terminal (where stdout is buffered by the line, not by the block), where
+# this machine has one.
 # usage: check-example.sh README EXAMPLE_C COMMAND...   (COMMAND: the built example, behind its emulator)
 set -u
 [ $# -ge 3 ] || { echo "usage: $0 README EXAMPLE_C COMMAND..." >&2; exit 2; }
@@ -46,6 +47,11 @@ done
 ) 2>&1 | cat >"$work/pipe.out"
 same "through a pipe, the example prints what the README shows" "$work/readme.out" "$work/pipe.out"
 command -v script >/dev/null || { echo "FAIL: script not found (util-linux's; Debian package bsdutils)"; exit 1; }
+# A build machine may have no pseudo-terminals (no devpts mounted): then only the pipe is checked.
+if ! SHELL=/bin/sh script -q -c true /dev/null </dev/null >"$work/terminal.raw" 2>&1; then
+	echo "skipped: on a terminal: script(1) opens no pseudo-terminal here: $(tr -d '\r' <"$work/terminal.raw" | head -n 1)"
+	exit $failed
+fi
 SHELL=/bin/sh script -q -c "$quoted; echo \"status \$?\"" /dev/null </dev/null >"$work/terminal.raw" 2>&1
 tr -d '\r' <"$work/terminal.raw" >"$work/terminal.out"
 same "on a terminal, the example prints what the README shows" "$work/readme.out" "$work/terminal.out"

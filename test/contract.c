@@ -33,16 +33,16 @@ static const char *set_body(const void *arg)
 	else
 		unsetenv("VU_CASE");
 	vu_esetenv("VU_CASE", s->val, s->rewrite);
-	return vu_getenv("VU_CASE");
+	return harness_getenv("VU_CASE");
 }
 
 static void sets(const void *arg)
 {
-	struct vu_outcome o;
+	struct harness_outcome o;
 
-	vu_run(set_body, arg, &o);
-	vu_expect_returned(&o, ((const struct set *)arg)->after);
-	vu_outcome_free(&o);
+	harness_run(set_body, arg, &o);
+	harness_expect_returned(&o, ((const struct set *)arg)->after);
+	harness_outcome_free(&o);
 }
 
 /* A call that ends the process, with VU_EXISTING set before it. */
@@ -63,11 +63,11 @@ static const char *fail_body(const void *arg)
 
 static void fails(const void *arg)
 {
-	struct vu_outcome o;
+	struct harness_outcome o;
 
-	vu_run(fail_body, arg, &o);
-	vu_expect_ended(&o, "", ((const struct fail *)arg)->shown);
-	vu_outcome_free(&o);
+	harness_run(fail_body, arg, &o);
+	harness_expect_ended(&o, "", ((const struct fail *)arg)->shown);
+	harness_outcome_free(&o);
 }
 
 /* 8 KiB of letters with '=' in the middle: the line holds the whole name as passed. */
@@ -110,27 +110,27 @@ static const char *out_of_memory_body(const void *arg)
 
 	(void)arg;
 	if (value == NULL)
-		vu_fault("no memory for the value, before the address space was filled");
+		harness_fault("no memory for the value, before the address space was filled");
 	memset(value, 'v', len - 1);
 	value[len - 1] = '\0';
-	vu_exhaust_address_space();
+	harness_exhaust_address_space();
 	vu_esetenv("VU_OOM", value, 1);
 	return "returned";
 }
 
 static void out_of_memory(const void *arg)
 {
-	const char *why = vu_out_of_memory_skipped();
-	struct vu_outcome o;
+	const char *why = harness_out_of_memory_skipped();
+	struct harness_outcome o;
 
 	(void)arg;
 	if (why != NULL) {
-		vu_skip("%s", why);
+		harness_skip("%s", why);
 		return;
 	}
-	vu_run(out_of_memory_body, NULL, &o);
-	vu_expect_ended(&o, "", "VU_OOM");
-	vu_outcome_free(&o);
+	harness_run(out_of_memory_body, NULL, &o);
+	harness_expect_ended(&o, "", "VU_OOM");
+	harness_outcome_free(&o);
 }
 
 static void at_exit(void)
@@ -149,12 +149,12 @@ static const char *exit_body(const void *arg)
 
 static void runs_atexit_and_flushes(const void *arg)
 {
-	struct vu_outcome o;
+	struct harness_outcome o;
 
 	(void)arg;
-	vu_run(exit_body, NULL, &o);
-	vu_expect_ended(&o, "pending output; atexit handler ran", "");
-	vu_outcome_free(&o);
+	harness_run(exit_body, NULL, &o);
+	harness_expect_ended(&o, "pending output; atexit handler ran", "");
+	harness_outcome_free(&o);
 }
 
 static const char *borrow_body(const void *arg)
@@ -166,18 +166,18 @@ static const char *borrow_body(const void *arg)
 	vu_esetenv(name, value, 1);
 	memset(name, 'X', sizeof name - 1);
 	memset(value, 'X', sizeof value - 1);
-	snprintf(report, sizeof report, "%s|%s", vu_getenv("VU_BORROWED"), vu_getenv(name));
+	snprintf(report, sizeof report, "%s|%s", harness_getenv("VU_BORROWED"), harness_getenv(name));
 	return report;
 }
 
 static void keeps_no_reference(const void *arg)
 {
-	struct vu_outcome o;
+	struct harness_outcome o;
 
 	(void)arg;
-	vu_run(borrow_body, NULL, &o);
-	vu_expect_returned(&o, "borrowed value|<unset>");
-	vu_outcome_free(&o);
+	harness_run(borrow_body, NULL, &o);
+	harness_expect_returned(&o, "borrowed value|<unset>");
+	harness_outcome_free(&o);
 }
 
 enum { THREADS = 8, CALLS = 400 };
@@ -207,7 +207,7 @@ static const char *threads_body(const void *arg)
 	for (t = 0; t < THREADS; t++) {
 		ids[t] = t;
 		if (pthread_create(&threads[t], NULL, set_many, &ids[t]) != 0)
-			vu_fault("pthread_create");
+			harness_fault("pthread_create");
 	}
 	for (t = 0; t < THREADS; t++)
 		pthread_join(threads[t], NULL);
@@ -215,8 +215,8 @@ static const char *threads_body(const void *arg)
 		for (i = 0; i < CALLS; i++) {
 			snprintf(name, sizeof name, "VU_T%d_%d", t, i);
 			snprintf(value, sizeof value, "%d", t * CALLS + i);
-			if (strcmp(vu_getenv(name), value) != 0 && lost++ == 0)
-				snprintf(report, sizeof report, "%s is %s", name, vu_getenv(name));
+			if (strcmp(harness_getenv(name), value) != 0 && lost++ == 0)
+				snprintf(report, sizeof report, "%s is %s", name, harness_getenv(name));
 		}
 	if (lost > 0)
 		snprintf(report + strlen(report), sizeof report - strlen(report), ", and %d lost or wrong in all", lost);
@@ -227,20 +227,20 @@ static const char *threads_body(const void *arg)
 static void threads_lose_none(const void *arg)
 {
 	char version[64];
-	struct vu_outcome o;
+	struct harness_outcome o;
 
 	(void)arg;
-	vu_run(threads_body, NULL, &o);
+	harness_run(threads_body, NULL, &o);
 	if (confstr(_CS_GNU_LIBC_VERSION, version, sizeof version) == 0)
-		vu_skip("this libc is not glibc, and may not serialise concurrent setenv calls (musl's does not); "
+		harness_skip("this libc is not glibc, and may not serialise concurrent setenv calls (musl's does not); "
 			"here %d threads of %d calls each: %s", THREADS, CALLS,
-			!o.returned ? vu_ending(&o) : o.report.len > 0 ? o.report.data : "lost none this time");
+			!o.returned ? harness_ending(&o) : o.report.len > 0 ? o.report.data : "lost none this time");
 	else
-		vu_expect_returned(&o, "");
-	vu_outcome_free(&o);
+		harness_expect_returned(&o, "");
+	harness_outcome_free(&o);
 }
 
-static const struct vu_case cases[] = {
+static const struct harness_case cases[] = {
 	{"new-variable", sets, &(const struct set){NULL, "fresh", 1, "fresh"}},
 	{"flag-0-keeps", sets, &(const struct set){"old", "new", 0, "old"}},
 	{"flag-0-creates", sets, &(const struct set){NULL, "new", 0, "new"}},
@@ -285,5 +285,5 @@ static const struct vu_case cases[] = {
 
 int main(int argc, char **argv)
 {
-	return vu_main(argc, argv, cases, sizeof cases / sizeof cases[0]);
+	return harness_main(argc, argv, cases, sizeof cases / sizeof cases[0]);
 }

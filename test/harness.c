@@ -17,21 +17,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-const char *vu_program;
+const char *harness_program;
 static int skip_out_of_memory;
 /* In a child, where its report goes. */
 static int report_fd = -1;
 
 /* What differed in the case being run, and why it was skipped. */
-static struct vu_bytes notes, skipped;
+static struct harness_bytes notes, skipped;
 
-static void append(struct vu_bytes *b, const char *data, size_t len)
+static void append(struct harness_bytes *b, const char *data, size_t len)
 {
 	char *grown = realloc(b->data, b->len + len + 1);
 
 	if (grown == NULL) {
 		fputs("harness: out of memory\n", stderr);
-		_exit(VU_HARNESS_FAULT);
+		_exit(HARNESS_FAULT);
 	}
 	memcpy(grown + b->len, data, len);
 	b->data = grown;
@@ -39,7 +39,7 @@ static void append(struct vu_bytes *b, const char *data, size_t len)
 	b->data[b->len] = '\0';
 }
 
-VU_PRINTF(2, 0) static void vappendf(struct vu_bytes *b, const char *fmt, va_list ap)
+HARNESS_PRINTF(2, 0) static void vappendf(struct harness_bytes *b, const char *fmt, va_list ap)
 {
 	char line[2048];
 	int n = vsnprintf(line, sizeof line, fmt, ap);
@@ -47,7 +47,7 @@ VU_PRINTF(2, 0) static void vappendf(struct vu_bytes *b, const char *fmt, va_lis
 	append(b, line, n < 0 ? 0 : n >= (int)sizeof line ? sizeof line - 1 : (size_t)n);
 }
 
-void vu_fail(const char *fmt, ...)
+void harness_fail(const char *fmt, ...)
 {
 	va_list ap;
 
@@ -58,7 +58,7 @@ void vu_fail(const char *fmt, ...)
 	va_end(ap);
 }
 
-void vu_skip(const char *fmt, ...)
+void harness_skip(const char *fmt, ...)
 {
 	va_list ap;
 
@@ -76,14 +76,14 @@ static void write_all(int fd, const char *data, size_t len)
 		if (n < 0 && errno == EINTR)
 			continue;
 		if (n <= 0)
-			_exit(VU_HARNESS_FAULT);
+			_exit(HARNESS_FAULT);
 		data += n;
 		len -= (size_t)n;
 	}
 }
 
 /* Ends a child: 'R' and the report when the body returned, 'F' and what went wrong on a fault. */
-VU_NORETURN static void end_child(char kind, const char *report, int status)
+HARNESS_NORETURN static void end_child(char kind, const char *report, int status)
 {
 	if (report == NULL)
 		report = "";
@@ -92,17 +92,17 @@ VU_NORETURN static void end_child(char kind, const char *report, int status)
 	_exit(status);
 }
 
-void vu_fault(const char *what)
+void harness_fault(const char *what)
 {
 	if (report_fd < 0) {
-		fprintf(stderr, "%s: harness fault: %s\n", vu_program, what);
-		_exit(VU_HARNESS_FAULT);
+		fprintf(stderr, "%s: harness fault: %s\n", harness_program, what);
+		_exit(HARNESS_FAULT);
 	}
-	end_child('F', what, VU_HARNESS_FAULT);
+	end_child('F', what, HARNESS_FAULT);
 }
 
 /* Reads all three pipes to their ends at once, so that no child blocks on a full pipe. */
-static const char *drain(int fds[3], struct vu_bytes *into[3])
+static const char *drain(int fds[3], struct harness_bytes *into[3])
 {
 	struct pollfd polls[3];
 	int i, open = 3;
@@ -130,7 +130,7 @@ static const char *drain(int fds[3], struct vu_bytes *into[3])
 				return "read";
 			if (n == 0) {
 				close(polls[i].fd);
-				polls[i].fd = -1;
+				polls[i].fd = fds[i] = -1;
 				open--;
 			} else {
 				append(into[i], buf, (size_t)n);
@@ -140,7 +140,16 @@ static const char *drain(int fds[3], struct vu_bytes *into[3])
 	return NULL;
 }
 
-static void parent_fault(struct vu_outcome *o, const char *what)
+static void close_all(int *fds, int n)
+{
+	int i;
+
+	for (i = 0; i < n; i++)
+		if (fds[i] >= 0)
+			close(fds[i]);
+}
+
+static void parent_fault(struct harness_outcome *o, const char *what)
 {
 	char line[256];
 
@@ -149,10 +158,10 @@ static void parent_fault(struct vu_outcome *o, const char *what)
 	append(&o->report, line, strlen(line));
 }
 
-void vu_run(vu_body *body, const void *arg, struct vu_outcome *o)
+void harness_run(harness_body *body, const void *arg, struct harness_outcome *o)
 {
-	int out[2], err[2], rep[2], fds[3], wstatus;
-	struct vu_bytes reported = {NULL, 0}, *into[3];
+	int pipes[6] = {-1, -1, -1, -1, -1, -1}, *out = pipes, *err = pipes + 2, *rep = pipes + 4, fds[3], wstatus;
+	struct harness_bytes reported = {NULL, 0}, *into[3];
 	const char *failed, *report;
 	pid_t pid;
 
@@ -163,6 +172,7 @@ void vu_run(vu_body *body, const void *arg, struct vu_outcome *o)
 	append(&o->err, "", 0);
 	if (pipe(out) != 0 || pipe(err) != 0 || pipe(rep) != 0) {
 		parent_fault(o, "pipe");
+		close_all(pipes, 6);
 		return;
 	}
 	/* Anything still buffered here would otherwise be written twice, once by the child. */
@@ -170,12 +180,7 @@ void vu_run(vu_body *body, const void *arg, struct vu_outcome *o)
 	pid = fork();
 	if (pid < 0) {
 		parent_fault(o, "fork");
-		close(out[0]);
-		close(out[1]);
-		close(err[0]);
-		close(err[1]);
-		close(rep[0]);
-		close(rep[1]);
+		close_all(pipes, 6);
 		return;
 	}
 	if (pid == 0) {
@@ -186,7 +191,7 @@ void vu_run(vu_body *body, const void *arg, struct vu_outcome *o)
 		close(err[0]);
 		close(rep[0]);
 		if (dup2(out[1], STDOUT_FILENO) < 0 || dup2(err[1], STDERR_FILENO) < 0)
-			end_child('F', "dup2", VU_HARNESS_FAULT);
+			end_child('F', "dup2", HARNESS_FAULT);
 		close(out[1]);
 		close(err[1]);
 		report = body(arg);
@@ -203,6 +208,8 @@ void vu_run(vu_body *body, const void *arg, struct vu_outcome *o)
 	into[1] = &o->err;
 	into[2] = &reported;
 	failed = drain(fds, into);
+	if (failed != NULL)
+		close_all(fds, 3);
 	while (waitpid(pid, &wstatus, 0) < 0) {
 		if (errno != EINTR) {
 			parent_fault(o, "waitpid");
@@ -219,7 +226,7 @@ void vu_run(vu_body *body, const void *arg, struct vu_outcome *o)
 		o->returned = reported.data[0] == 'R';
 		o->fault |= reported.data[0] == 'F';
 		append(&o->report, reported.data + 1, reported.len - 1);
-	} else if (o->exited && o->status == VU_HARNESS_FAULT) {
+	} else if (o->exited && o->status == HARNESS_FAULT) {
 		o->fault = 1;
 		failed = "the child ended with the harness's fault status";
 		append(&o->report, failed, strlen(failed));
@@ -227,7 +234,7 @@ void vu_run(vu_body *body, const void *arg, struct vu_outcome *o)
 	free(reported.data);
 }
 
-void vu_outcome_free(struct vu_outcome *o)
+void harness_outcome_free(struct harness_outcome *o)
 {
 	free(o->report.data);
 	free(o->out.data);
@@ -236,7 +243,7 @@ void vu_outcome_free(struct vu_outcome *o)
 }
 
 /* Up to `most` bytes of data from `from` on, as a C string literal would show them. */
-static void show(struct vu_bytes *into, const char *data, size_t len, size_t from, size_t most)
+static void show(struct harness_bytes *into, const char *data, size_t len, size_t from, size_t most)
 {
 	size_t i, end = len - from > most ? from + most : len;
 
@@ -261,7 +268,7 @@ static void show(struct vu_bytes *into, const char *data, size_t len, size_t fro
 /* Notes how `got` differs from `wanted`, around the first byte that differs. */
 static int expect_bytes(const char *what, const char *got, size_t got_len, const char *wanted, size_t wanted_len)
 {
-	struct vu_bytes line = {NULL, 0};
+	struct harness_bytes line = {NULL, 0};
 	size_t at = 0, from;
 
 	if (got_len == wanted_len && memcmp(got, wanted, got_len) == 0)
@@ -275,19 +282,19 @@ static int expect_bytes(const char *what, const char *got, size_t got_len, const
 	append(&line, ", wanted ", 9);
 	show(&line, wanted, wanted_len, from, 100);
 	if (got_len > 100 || wanted_len > 100)
-		vu_fail("%s (%zu and %zu bytes, first difference at byte %zu)", line.data, got_len, wanted_len, at);
+		harness_fail("%s (%zu and %zu bytes, first difference at byte %zu)", line.data, got_len, wanted_len, at);
 	else
-		vu_fail("%s", line.data);
+		harness_fail("%s", line.data);
 	free(line.data);
 	return 0;
 }
 
-int vu_expect_string(const char *what, const char *got, const char *wanted)
+int harness_expect_string(const char *what, const char *got, const char *wanted)
 {
 	return expect_bytes(what, got, strlen(got), wanted, strlen(wanted));
 }
 
-const char *vu_ending(const struct vu_outcome *o)
+const char *harness_ending(const struct harness_outcome *o)
 {
 	static char words[256];
 
@@ -302,16 +309,16 @@ const char *vu_ending(const struct vu_outcome *o)
 	return words;
 }
 
-int vu_expect_returned(const struct vu_outcome *o, const char *report)
+int harness_expect_returned(const struct harness_outcome *o, const char *report)
 {
 	int ok;
 
 	if (o->fault) {
-		vu_fail("harness fault in the child: %s", o->report.data);
+		harness_fail("harness fault in the child: %s", o->report.data);
 		return 0;
 	}
 	if (!o->exited || o->status != 0 || !o->returned) {
-		vu_fail("the child %s%s, wanted the call to return", vu_ending(o),
+		harness_fail("the child %s%s, wanted the call to return", harness_ending(o),
 			o->exited && o->status == 0 && !o->returned ? " without returning from the body" : "");
 		return 0;
 	}
@@ -320,21 +327,21 @@ int vu_expect_returned(const struct vu_outcome *o, const char *report)
 	return expect_bytes("report", o->report.data, o->report.len, report, strlen(report)) && ok;
 }
 
-int vu_expect_ended(const struct vu_outcome *o, const char *out, const char *shown)
+int harness_expect_ended(const struct harness_outcome *o, const char *out, const char *shown)
 {
-	struct vu_bytes line = {NULL, 0};
+	struct harness_bytes line = {NULL, 0};
 	int ok = 1;
 
 	if (o->fault) {
-		vu_fail("harness fault in the child: %s", o->report.data);
+		harness_fail("harness fault in the child: %s", o->report.data);
 		return 0;
 	}
 	if (o->returned || !o->exited || o->status != 1) {
-		vu_fail("the child %s%s, wanted exit status 1", o->returned ? "returned from the call and " : "",
-			vu_ending(o));
+		harness_fail("the child %s%s, wanted exit status 1", o->returned ? "returned from the call and " : "",
+			harness_ending(o));
 		ok = 0;
 	}
-	append(&line, vu_program, strlen(vu_program));
+	append(&line, harness_program, strlen(harness_program));
 	append(&line, ": failed setting environment variable ", 38);
 	append(&line, shown, strlen(shown));
 	append(&line, "\n", 1);
@@ -344,14 +351,14 @@ int vu_expect_ended(const struct vu_outcome *o, const char *out, const char *sho
 	return ok;
 }
 
-const char *vu_getenv(const char *name)
+const char *harness_getenv(const char *name)
 {
 	const char *value = getenv(name);
 
 	return value != NULL ? value : "<unset>";
 }
 
-void vu_exhaust_address_space(void)
+void harness_exhaust_address_space(void)
 {
 	size_t page = (size_t)sysconf(_SC_PAGESIZE);
 	size_t len = (size_t)1 << (sizeof(void *) * CHAR_BIT - 2);
@@ -361,9 +368,9 @@ void vu_exhaust_address_space(void)
 			len /= 2;
 }
 
-const char *vu_out_of_memory_skipped(void)
+const char *harness_out_of_memory_skipped(void)
 {
-#ifdef VU_ASAN
+#ifdef HARNESS_ASAN
 	return "AddressSanitizer keeps the address space for its shadow memory, so it cannot be exhausted";
 #else
 	if (skip_out_of_memory)
@@ -372,25 +379,25 @@ const char *vu_out_of_memory_skipped(void)
 #endif
 }
 
-static int usage(const struct vu_case *cases, size_t count, int status)
+static int usage(const struct harness_case *cases, size_t count, int status)
 {
 	FILE *to = status == 0 ? stdout : stderr;
 	size_t i;
 
-	fprintf(to, "usage: %s [--skip-out-of-memory] [CASE...]   (no CASE: every case)\ncases:", vu_program);
+	fprintf(to, "usage: %s [--skip-out-of-memory] [CASE...]   (no CASE: every case)\ncases:", harness_program);
 	for (i = 0; i < count; i++)
 		fprintf(to, " %s", cases[i].name);
 	fputc('\n', to);
 	return status;
 }
 
-int vu_main(int argc, char **argv, const struct vu_case *cases, size_t count)
+int harness_main(int argc, char **argv, const struct harness_case *cases, size_t count)
 {
 	char *chosen = calloc(count + 1, 1);
 	int passed = 0, failed = 0, skips = 0, all = 1, i;
 	size_t c;
 
-	vu_program = strrchr(argv[0], '/') != NULL ? strrchr(argv[0], '/') + 1 : argv[0];
+	harness_program = strrchr(argv[0], '/') != NULL ? strrchr(argv[0], '/') + 1 : argv[0];
 	if (chosen == NULL)
 		return 1;
 	for (i = 1; i < argc; i++) {
@@ -398,12 +405,15 @@ int vu_main(int argc, char **argv, const struct vu_case *cases, size_t count)
 			skip_out_of_memory = 1;
 			continue;
 		}
-		if (strcmp(argv[i], "-h") == 0 || strcmp(argv[i], "--help") == 0)
+		if (strcmp(argv[i], "-h") == 0 || strcmp(argv[i], "--help") == 0) {
+			free(chosen);
 			return usage(cases, count, 0);
+		}
 		for (c = 0; c < count && strcmp(argv[i], cases[c].name) != 0; c++)
 			;
 		if (c == count) {
-			fprintf(stderr, "%s: %s: %s\n", vu_program, argv[i][0] == '-' ? "unknown option" : "no such case", argv[i]);
+			fprintf(stderr, "%s: %s: %s\n", harness_program, argv[i][0] == '-' ? "unknown option" : "no such case", argv[i]);
+			free(chosen);
 			return usage(cases, count, 2);
 		}
 		chosen[c] = 1;
@@ -428,5 +438,7 @@ int vu_main(int argc, char **argv, const struct vu_case *cases, size_t count)
 	}
 	printf("%d passed, %d failed, %d skipped\n", passed, failed, skips);
 	free(chosen);
+	free(notes.data);
+	free(skipped.data);
 	return failed > 0;
 }

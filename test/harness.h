@@ -2,23 +2,23 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The suite's one harness, in C with libc alone, so that every case runs
- * wherever the library builds. A program hands vu_main its table of cases;
+ * wherever the library builds. A program hands harness_main its table of cases;
  * each case runs what may end the process in a forked child, whose stdout and
  * stderr are captured byte for byte, and checks how the child ended. Output:
  * one line per case, "PASS: <case>", "FAIL: <case>: <what differed>" or
  * "SKIP: <case>: <reason>", then "N passed, N failed, N skipped".
  */
-#ifndef VU_TEST_HARNESS_H
-#define VU_TEST_HARNESS_H
+#ifndef HARNESS_H
+#define HARNESS_H
 
 #include <stddef.h>
 
 #if defined(__GNUC__)
-#define VU_NORETURN __attribute__((noreturn))
-#define VU_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+#define HARNESS_NORETURN __attribute__((noreturn))
+#define HARNESS_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
 #else
-#define VU_NORETURN
-#define VU_PRINTF(fmt, args)
+#define HARNESS_NORETURN
+#define HARNESS_PRINTF(fmt, args)
 #endif
 
 #ifdef __cplusplus
@@ -26,66 +26,66 @@ extern "C" {
 #endif
 
 /* A child that ends with this status met a fault of the harness, not of the routine. */
-#define VU_HARNESS_FAULT 125
+#define HARNESS_FAULT 125
 
-struct vu_bytes {
+struct harness_bytes {
 	char *data; /* NUL-terminated */
 	size_t len;
 };
 
 /* How a child ended, and what it wrote. */
-struct vu_outcome {
+struct harness_outcome {
 	int exited;   /* by exit: status holds its status */
 	int status;
 	int signal;   /* killed by this signal, or 0 */
 	int returned; /* the body returned: report holds what it gave back */
 	int fault;    /* the harness failed: report says how */
-	struct vu_bytes report, out, err;
+	struct harness_bytes report, out, err;
 };
 
 /* A child's body; what it returns (NULL: nothing) is the outcome's report. */
-typedef const char *vu_body(const void *arg);
+typedef const char *harness_body(const void *arg);
 
 /*
  * Runs body(arg) in a forked child. When the body returns, the child flushes
  * stdio, so that what the body printed is seen, and ends by _exit(0).
  */
-void vu_run(vu_body *body, const void *arg, struct vu_outcome *o);
-void vu_outcome_free(struct vu_outcome *o);
+void harness_run(harness_body *body, const void *arg, struct harness_outcome *o);
+void harness_outcome_free(struct harness_outcome *o);
 
-/* In a child: ends it by _exit(VU_HARNESS_FAULT), with what went wrong as the report. */
-VU_NORETURN void vu_fault(const char *what);
+/* In a child: ends it by _exit(HARNESS_FAULT), with what went wrong as the report. */
+HARNESS_NORETURN void harness_fault(const char *what);
 
 /*
  * The checks of the case being run: each notes what differed, and returns 0
  * if anything did. A case with a note fails; one with none passes, or is
- * skipped if it called vu_skip.
+ * skipped if it called harness_skip.
  */
 /* The body returned, printed nothing, and gave back `report`. */
-int vu_expect_returned(const struct vu_outcome *o, const char *report);
+int harness_expect_returned(const struct harness_outcome *o, const char *report);
 /* The process ended by exit(1) with `out` on stdout and the one failure line for `shown` on stderr. */
-int vu_expect_ended(const struct vu_outcome *o, const char *out, const char *shown);
-int vu_expect_string(const char *what, const char *got, const char *wanted);
+int harness_expect_ended(const struct harness_outcome *o, const char *out, const char *shown);
+int harness_expect_string(const char *what, const char *got, const char *wanted);
 /* Notes a difference in words. */
-VU_PRINTF(1, 2) void vu_fail(const char *fmt, ...);
+HARNESS_PRINTF(1, 2) void harness_fail(const char *fmt, ...);
 /* The case cannot run here, for this reason. */
-VU_PRINTF(1, 2) void vu_skip(const char *fmt, ...);
+HARNESS_PRINTF(1, 2) void harness_skip(const char *fmt, ...);
 /* How a child ended, in words, e.g. "killed by signal 11 (Segmentation fault)". */
-const char *vu_ending(const struct vu_outcome *o);
+const char *harness_ending(const struct harness_outcome *o);
 
 /* The program's short name, as errx shows it. */
-extern const char *vu_program;
+extern const char *harness_program;
 /* getenv, or "<unset>". */
-const char *vu_getenv(const char *name);
+const char *harness_getenv(const char *name);
 /* Fills the address space with inaccessible mappings, so that every further allocation fails for real. */
-void vu_exhaust_address_space(void);
+void harness_exhaust_address_space(void);
 /*
  * Why the out-of-memory case cannot run in this process (--skip-out-of-memory,
  * or AddressSanitizer), or NULL.
  */
-const char *vu_out_of_memory_skipped(void);
+const char *harness_out_of_memory_skipped(void);
 
-struct vu_case {
+struct harness_case {
 	const char *name; /* lower case, words joined by '-' */
 	void (*run)(const void *arg);
 	const void *arg;
@@ -95,7 +95,7 @@ struct vu_case {
  * usage: PROGRAM [--skip-out-of-memory] [CASE...]: runs the cases named, or
  * all; exits 0 only if none failed, 2 on a word it does not know.
  */
-int vu_main(int argc, char **argv, const struct vu_case *cases, size_t count);
+int harness_main(int argc, char **argv, const struct harness_case *cases, size_t count);
 
 #ifdef __cplusplus
 }

@@ -41,11 +41,11 @@ constexpr unsigned kOneRejectedIn = 40;
 constexpr std::uint64_t kSeed = 1;
 
 // An outcome of the harness, freed with it.
-struct Outcome : vu_outcome {
-	Outcome() : vu_outcome() {}
+struct Outcome : harness_outcome {
+	Outcome() : harness_outcome() {}
 	Outcome(const Outcome &) = delete;
 	Outcome &operator=(const Outcome &) = delete;
-	~Outcome() { vu_outcome_free(this); }
+	~Outcome() { harness_outcome_free(this); }
 };
 
 // A C++ body, called by the harness's C in the child. No exception may leave
@@ -56,16 +56,16 @@ const char *call_body(const void *arg)
 	try {
 		report = (*static_cast<const std::function<std::string()> *>(arg))();
 	} catch (const std::exception &e) {
-		vu_fault((std::string("an exception left the body: ") + e.what()).c_str());
+		harness_fault((std::string("an exception left the body: ") + e.what()).c_str());
 	} catch (...) {
-		vu_fault("an exception of unknown type left the body");
+		harness_fault("an exception of unknown type left the body");
 	}
 	return report.c_str();
 }
 
 void run_in_child(const std::function<std::string()> &body, Outcome &o)
 {
-	vu_run(call_body, &body, &o);
+	harness_run(call_body, &body, &o);
 }
 
 std::string shown(const std::string &s)
@@ -129,8 +129,8 @@ std::string run_model(std::uint64_t seed)
 				return std::string();
 			}, o);
 			if (!o.exited || o.status != 1 || o.returned || o.out.len != 0 ||
-			    std::string(o.err.data, o.err.len) != std::string(vu_program) + ": failed setting environment variable " + name + "\n")
-				return call + " with rejected name " + shown(name) + ": the child " + vu_ending(&o) +
+			    std::string(o.err.data, o.err.len) != std::string(harness_program) + ": failed setting environment variable " + name + "\n")
+				return call + " with rejected name " + shown(name) + ": the child " + harness_ending(&o) +
 				       ", stderr " + shown(std::string(o.err.data, o.err.len));
 			continue;
 		}
@@ -158,7 +158,7 @@ void model(const void *)
 		char *end;
 		seed = std::strtoull(asked, &end, 0);
 		if (*asked == '\0' || *end != '\0') {
-			vu_fail("VU_MODEL_SEED=%s is neither a number nor \"random\"", asked);
+			harness_fail("VU_MODEL_SEED=%s is neither a number nor \"random\"", asked);
 			return;
 		}
 	}
@@ -166,16 +166,16 @@ void model(const void *)
 	Outcome o;
 	run_in_child([seed] { return run_model(seed); }, o);
 	if (o.returned && !o.fault && o.report.len > 0)
-		vu_fail("%s; VU_MODEL_SEED=%" PRIu64, o.report.data, seed);
-	else if (!vu_expect_returned(&o, ""))
-		vu_fail("VU_MODEL_SEED=%" PRIu64, seed);
+		harness_fail("%s; VU_MODEL_SEED=%" PRIu64, o.report.data, seed);
+	else if (!harness_expect_returned(&o, ""))
+		harness_fail("VU_MODEL_SEED=%" PRIu64, seed);
 }
 
-const vu_case cases[] = {{"model", model, nullptr}};
+const harness_case cases[] = {{"model", model, nullptr}};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-	return vu_main(argc, argv, cases, sizeof cases / sizeof cases[0]);
+	return harness_main(argc, argv, cases, sizeof cases / sizeof cases[0]);
 }

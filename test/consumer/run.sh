@@ -42,4 +42,4 @@ echo "== pkg-config --cflags --libs vu"
 PKG_CONFIG_LIBDIR=$(dirname "$(find "$prefix" -name vu.pc)")
 export PKG_CONFIG_LIBDIR
 "$cc" "$here/consumer.c" $(pkg-config --cflags --libs vu) -Wl,-rpath,"$(pkg-config --variable=libdir vu)" -o "$work/consumer_pc"
-sh "$here/../expect-output.sh" --exact VU_CONSUMER=installed $emulator "$work/consumer_pc"
+sh "$here/../expect.sh" 0 VU_CONSUMER=installed "" $emulator "$work/consumer_pc"
