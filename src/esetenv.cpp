@@ -3,10 +3,9 @@
 #include "vu.h"
 
 #include <err.h>
+#include <limits.h>
+#include <stddef.h>
 #include <stdlib.h>
-
-#include <climits>
-#include <cstddef>
 
 namespace {
 
@@ -33,7 +32,7 @@ bool is_control(char c)
 	const char hex[] = "0123456789abcdef";
 	const unsigned base = sizeof hex - 1;
 	char shown[1024]; // NOLINT(*-magic-numbers)
-	std::size_t n = 0;
+	size_t n = 0;
 	for (const char *c = var + head; *c != '\0'; c++) {
 		if (sizeof shown - n < sizeof "\\xHH...") {
 			shown[n++] = '.';
