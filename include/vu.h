@@ -25,7 +25,8 @@ extern "C" {
  * existing value only when `rewrite` is non-zero. Both strings are borrowed for
  * the call alone. If the variable cannot be set, or either pointer is null, the
  * process ends with status 1 after printing
- * "<program>: failed setting environment variable <var>" on standard error.
+ * "<program>: failed setting environment variable <var>" on standard error,
+ * one line, where each control byte of the name from the first on shows as \xHH.
  * A call that returns has succeeded.
  */
 VU_EXPORT void vu_esetenv(const char *var, const char *val, int rewrite) VU_NOEXCEPT;
