@@ -29,7 +29,7 @@ bool is_control(char c)
 	if (var[head] == '\0')
 		errx(1, "failed setting environment variable %s", var);
 
-	const char hex[] = "0123456789abcdef";
+	static const char hex[] = "0123456789abcdef";
 	const unsigned base = sizeof hex - 1;
 	char shown[1024]; // NOLINT(*-magic-numbers)
 	size_t n = 0;
