@@ -6,6 +6,7 @@
 # row whose COLUMN holds VALUE, the columns named by the table's first row;
 # PREFIX_arch is empty when no row does.
 function(vu_target_row column value prefix)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/targets.txt)
   file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/targets.txt rows REGEX "^[^#]")
   set(names "")
   set(${prefix}_arch "" PARENT_SCOPE)
