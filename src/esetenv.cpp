@@ -24,7 +24,8 @@ bool is_control(char c)
 		errx(1, "failed setting environment variable %s", "(null)");
 	// NOLINTBEGIN(*-pro-bounds-*, *-avoid-c-arrays): the bytes of a C string, into a buffer on the stack
 	int head = 0;
-	while (var[head] != '\0' && !is_control(var[head]) && head < INT_MAX)
+	// No test passes a name of 2 GiB, which head < INT_MAX would need to be false.
+	while (var[head] != '\0' && !is_control(var[head]) && head < INT_MAX) // GCOVR_EXCL_BR_LINE
 		head++;
 	if (var[head] == '\0')
 		errx(1, "failed setting environment variable %s", var);
