@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
 # Counts the instructions that vu_esetenv adds per call over a plain setenv, for
-# each case of the benchmark and each environment size. Instruction counts are
+# each case of bench/calls.c and each environment size. Instruction counts are
 # exact and repeatable: valgrind's callgrind on the host, and for an emulated
 # target the execution log of its qemu-user emulator (one instruction per
 # translation block).

@@ -39,7 +39,7 @@ usage_unless_no_arguments() {
 DEB_PACKAGES=(build-essential cmake ninja-build gcc g++ g++-powerpc-linux-gnu debhelper dpkg-dev file)
 # What scripts/build needs, and what the README's steps after it use: a C compiler,
 # pkg-config and man.
-BUILD_PACKAGES=("${DEB_PACKAGES[@]}" libbenchmark-dev pkgconf man-db)
+BUILD_PACKAGES=("${DEB_PACKAGES[@]}" pkgconf man-db)
 
 . "$(dirname "${BASH_SOURCE[0]}")/targets.sh"
 # cross_targets: "arch triplet" for each row of cmake/targets.txt that a cross
