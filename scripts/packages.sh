@@ -34,6 +34,8 @@ usage_unless_no_arguments() {
 	esac
 }
 
+. "$(dirname "${BASH_SOURCE[0]}")/sources.sh"
+
 # scripts/deb: debhelper's packages of the library, for this machine and cross-built for
 # powerpc (dpkg-buildpackage wants build-essential, dpkg-shlibdeps needs file).
 DEB_PACKAGES=(build-essential cmake ninja-build gcc g++ g++-powerpc-linux-gnu debhelper dpkg-dev file)
@@ -52,7 +54,6 @@ CROSS_TARGETS=($(cross_targets | cut -d' ' -f1))
 TARGET_PACKAGES=($(cross_targets | awk '{ gsub("_", "-", $2); print "g++-" $2 }') musl-tools)
 # scripts/autopkgtest: mmdebstrap makes the testbed, whose own autopkgtest runs the tests.
 AUTOPKGTEST_PACKAGES=(mmdebstrap)
-# reuse reads .gitignore through git, so that build output is not taken for sources.
 # strace counts the system calls of a start (bench/load.sh).
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils groff-base
-	valgrind strace clang clang-tidy cppcheck gcovr lintian reuse git "${AUTOPKGTEST_PACKAGES[@]}")
+	valgrind strace clang clang-tidy cppcheck gcovr lintian reuse "${AUTOPKGTEST_PACKAGES[@]}")
