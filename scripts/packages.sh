@@ -58,14 +58,15 @@ project_release() {
 # of the sources of the tree FROM, and prints its path. Its bytes come from the
 # files' names, contents and execute bits alone: every member is stamped with
 # the release's date from NEWS, owned by 0/0, sorted by name, with no gzip name
-# or time; so a clean checkout gives the bytes of its commit's release.
+# or time; so a clean checkout gives the bytes of its commit's release. GNU tar
+# 1.34 and 1.35 (Debian 12 and 13) write its own format alike, not ustar.
 release_tarball() {
 	local from=$1 dir=$2 version date stage
 	read -r version date < <(project_release "$from") || return 1
 	stage=$(mktemp -d)
 	mkdir "$stage/libvu-$version"
 	copy_released "$from" "$stage/libvu-$version"
-	LC_ALL=C tar -C "$stage" --sort=name --format=ustar --hard-dereference --mtime="@$(date -u -d "$date" +%s)" \
+	LC_ALL=C tar -C "$stage" --sort=name --format=gnu --hard-dereference --mtime="@$(date -u -d "$date" +%s)" \
 		--owner=0 --group=0 --numeric-owner --mode=u+rw,go-w,a+rX -cf - "libvu-$version" |
 		gzip -n -9 >"$dir/libvu-$version.tar.gz"
 	rm -rf "$stage"
