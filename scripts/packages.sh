@@ -63,7 +63,8 @@ project_release() {
 release_tarball() {
 	local from=$1 dir=$2 version date stage
 	read -r version date < <(project_release "$from") || return 1
-	stage=$(mktemp -d)
+	# Laid out beside the tarball, so that what a failure leaves is its caller's to remove.
+	stage=$(mktemp -d -p "$dir")
 	mkdir "$stage/libvu-$version"
 	copy_released "$from" "$stage/libvu-$version"
 	LC_ALL=C tar -C "$stage" --sort=name --format=gnu --hard-dereference --mtime="@$(date -u -d "$date" +%s)" \
