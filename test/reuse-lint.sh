@@ -1,14 +1,15 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# reuse lint over the project, in a git checkout only: reuse reads .gitignore
-# through git alone, and elsewhere (a release tarball, git archive) would take
-# build output for sources.
+# reuse lint over the project's sources: over a copy of them made as the scripts
+# make theirs (scripts/sources.sh), so that the build output inside the tree is
+# not taken for sources, in a git checkout and in a release tarball alike.
 # usage: reuse-lint.sh SOURCE_DIR
+set -eu
 [ $# -eq 1 ] || { echo "usage: $0 SOURCE_DIR" >&2; exit 2; }
-if [ ! -e "$1/.git" ]; then
-	echo "skipped: reuse_lint: $1 is not a git checkout, and without git reuse would lint build output too"
-	exit 0
-fi
-command -v git >/dev/null || { echo "FAIL: reuse_lint: git not found; reuse needs it to read .gitignore"; exit 1; }
-exec reuse --root "$1" lint
+command -v reuse >/dev/null || { echo "FAIL: reuse_lint: reuse not found (Debian package reuse)"; exit 1; }
+. "$1/scripts/sources.sh"
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+copy_sources "$1" "$copy"
+reuse --root "$copy" lint
