@@ -41,11 +41,19 @@ foreach(dir LIBDIR INCLUDEDIR)
   endif()
 endforeach()
 # Finished at install time, so that the prefix it names is the one installed
-# to, whatever cmake --install --prefix says.
+# to, whatever cmake --install --prefix says; in a directory of each install's
+# own, since two installs of one build may run at once.
+if(IS_ABSOLUTE "${VU_INSTALL_LIBDIR}")
+  set(pc_destination "${VU_INSTALL_LIBDIR}/pkgconfig")
+else()
+  set(pc_destination "\${CMAKE_INSTALL_PREFIX}/${VU_INSTALL_LIBDIR}/pkgconfig")
+endif()
 configure_file(cmake/vu.pc.in vu.pc.in @ONLY)
-install(CODE "configure_file(\"${PROJECT_BINARY_DIR}/vu.pc.in\" \"${PROJECT_BINARY_DIR}/vu.pc\" @ONLY)"
-  COMPONENT dev)
-install(FILES ${PROJECT_BINARY_DIR}/vu.pc
-  DESTINATION ${VU_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+install(CODE "
+  string(RANDOM LENGTH 16 vu_pc_dir)
+  set(vu_pc_dir \"${PROJECT_BINARY_DIR}/vu.pc.\${vu_pc_dir}\")
+  configure_file(\"${PROJECT_BINARY_DIR}/vu.pc.in\" \"\${vu_pc_dir}/vu.pc\" @ONLY)
+  file(INSTALL \"\${vu_pc_dir}/vu.pc\" DESTINATION \"${pc_destination}\")
+  file(REMOVE_RECURSE \"\${vu_pc_dir}\")" COMPONENT dev)
 
 install(FILES doc/vu_esetenv.3 DESTINATION ${VU_INSTALL_MANDIR}/man3 COMPONENT dev)
