@@ -34,10 +34,11 @@ source_version() {
 # source_fetch NAME DIR: NAME's source, unpacked with Debian's patches applied,
 # into a new directory in DIR; prints that directory.
 source_fetch() {
-	local unpacked
-	(cd "$2" && source_apt -qq source "$1" >/dev/null 2>"$2/source.log") ||
-		{ cat "$2/source.log" >&2; return 1; }
-	unpacked=$(find "$2" -mindepth 1 -maxdepth 1 -type d)
-	[ "$(printf '%s\n' "$unpacked" | wc -l)" -eq 1 ] || { echo "$VU_SCRIPT: apt-get source $1 left no one directory in $2" >&2; return 1; }
+	local dir unpacked
+	dir=$(cd "$2" && pwd)
+	(cd "$dir" && source_apt -qq source "$1" >/dev/null 2>"$dir/source.log") ||
+		{ cat "$dir/source.log" >&2; return 1; }
+	unpacked=$(find "$dir" -mindepth 1 -maxdepth 1 -type d)
+	[ "$(printf '%s\n' "$unpacked" | wc -l)" -eq 1 ] || { echo "$VU_SCRIPT: apt-get source $1 left no one directory in $dir" >&2; return 1; }
 	printf '%s\n' "$unpacked"
 }
