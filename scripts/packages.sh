@@ -90,10 +90,17 @@ cross_targets() {
 	targets arch triplet emulator | awk -F'\t' -v host="$(dpkg --print-architecture)" '$3 != "-" && $1 != host { print $1, $2 }'
 }
 CROSS_TARGETS=($(cross_targets | cut -d' ' -f1))
-# Their cross compilers, and musl.
-TARGET_PACKAGES=($(cross_targets | awk '{ gsub("_", "-", $2); print "g++-" $2 }') musl-tools)
+# Their cross compilers, and musl. Debian has none for a musl triplet:
+# scripts/musl-<processor> builds it (MUSL_POWERPC_PACKAGES).
+TARGET_PACKAGES=($(cross_targets | awk '$2 !~ /-musl$/ { gsub("_", "-", $2); print "g++-" $2 }') musl-tools)
+# scripts/musl-powerpc: musl's source, built with Debian's gcc for powerpc.
+MUSL_POWERPC_PACKAGES=(gcc-powerpc-linux-gnu make dpkg-dev)
+# scripts/device: a kernel from linux-source (its build tools want the host's gcc,
+# flex, bison and bc), BusyBox's source, cpio for the initramfs, and qemu.
+DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" g++-powerpc-linux-gnu cmake ninja-build binutils linux-source
+	gcc libc6-dev flex bison bc xz-utils cpio qemu-system-ppc)
 # scripts/autopkgtest: mmdebstrap makes the testbed, whose own autopkgtest runs the tests.
 AUTOPKGTEST_PACKAGES=(mmdebstrap)
 # strace counts the system calls of a start (bench/load.sh).
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils groff-base
-	valgrind strace clang clang-tidy cppcheck gcovr lintian reuse "${AUTOPKGTEST_PACKAGES[@]}")
+	valgrind strace clang clang-tidy cppcheck gcovr lintian reuse "${AUTOPKGTEST_PACKAGES[@]}" "${DEVICE_PACKAGES[@]}")
