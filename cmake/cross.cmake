@@ -9,13 +9,8 @@ vu_target_row(arch "${VU_TARGET}" target)
 if(NOT target_arch OR target_emulator STREQUAL "-")
   vu_cross_targets(arches)
   list(JOIN arches ", " arches)
-  message(NOTICE "cmake/cross.cmake: VU_TARGET=\"${VU_TARGET}\" names no cross target of cmake/targets.txt; "
+  message(FATAL_ERROR "VU_TARGET=\"${VU_TARGET}\" names no cross target of cmake/targets.txt; "
     "set it to one of ${arches}, e.g. VU_TARGET=powerpc cmake --preset cross")
-  # CMake writes its cache even for a configure that failed, here into the
-  # parent of every build tree: end CMake before it does, and take back the
-  # directories it has made so far while they are empty.
-  execute_process(COMMAND sh -c "rmdir \"$1/CMakeFiles/pkgRedirects\" \"$1/CMakeFiles\" \"$1\" 2>/dev/null; kill $PPID"
-    sh ${CMAKE_BINARY_DIR})
 endif()
 
 set(CMAKE_SYSTEM_NAME Linux)

@@ -9,29 +9,20 @@
 # usage: check-elf.sh LIBRARY SONAME [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT...
 #   (the row's fields; none: a target not in the table)
 set -u
-usage() { echo "usage: $0 LIBRARY SONAME [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT..." >&2; exit 2; }
-[ $# -ge 4 ] || usage
+. "$(dirname "$0")/../scripts/lib.sh"
+usage="usage: $VU_SCRIPT LIBRARY SONAME [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT..."
+[ $# -ge 4 ] || usage_error "wants a library, its SONAME and its objects"
 lib=$1 want_soname=$2
 shift 2
 row=
 case $1 in
 --) ;;
-*) [ $# -ge 6 ] && [ "$6" = -- ] || usage
+*) [ $# -ge 6 ] && [ "$6" = -- ] || usage_error "wants the row's five fields, then --"
 	class=$1 data=$2 machine=$3 libc=$4 relative=$5 row=yes
 	shift 5 ;;
 esac
 shift
-[ -f "$lib" ] || { echo "$0: no such file: $lib" >&2; exit 2; }
-failed=0
-
-expect() { # what, wanted, got
-	if [ "$2" = "$3" ]; then
-		echo "ok: $1: $3"
-	else
-		printf 'FAIL: %s\n  wanted: %s\n  got:    %s\n' "$1" "$2" "$3"
-		failed=1
-	fi
-}
+[ -f "$lib" ] || usage_error "no such file: $lib"
 
 dynamic=$(readelf -d -W "$lib") || exit 1
 exported=$(readelf --dyn-syms -W "$lib" |
@@ -92,7 +83,7 @@ for object; do
 	if [ -n "$first" ]; then mv "$work/object" "$work/kept"; first=; else
 		comm -12 "$work/kept" "$work/object" >"$work/both" && mv "$work/both" "$work/kept"; fi
 done
-[ -z "$first" ] || usage
+[ -z "$first" ] || usage_error "wants the objects of the library after --"
 expect "GNU property features of the objects, kept in the shared object" "$(tr '\n' ' ' <"$work/kept")" \
 	"$(properties "$lib" | tr '\n' ' ')"
 

@@ -7,12 +7,13 @@
 # this machine has one.
 # usage: check-example.sh README EXAMPLE_C COMMAND...   (COMMAND: the built example, behind its emulator)
 set -u
-[ $# -ge 3 ] || { echo "usage: $0 README EXAMPLE_C COMMAND..." >&2; exit 2; }
+. "$(dirname "$0")/../scripts/lib.sh"
+usage="usage: $VU_SCRIPT README EXAMPLE_C COMMAND..."
+[ $# -ge 3 ] || usage_error "wants the README, the example's source and the example"
 readme=$1 source=$2
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
 
 # block ERE: the first fenced block after the first line of the README that matches ERE
 block() {
@@ -21,20 +22,11 @@ block() {
 		found && /^ *```/ { if (inside) exit; inside = 1; next }
 		inside { print }' "$readme"
 }
-same() { # what, wanted, got (files)
-	if cmp -s "$2" "$3"; then
-		echo "ok: $1"
-	else
-		echo "FAIL: $1"
-		diff -u "$2" "$3" | sed 's/^/  /'
-		failed=1
-	fi
-}
 
 block '^`doc/example[.]c`:$' >"$work/readme.c"
-same "the README's copy of doc/example.c is doc/example.c" "$work/readme.c" "$source"
+check "the README's copy of doc/example.c is doc/example.c" diff -u "$work/readme.c" "$source"
 block 'prints:$' >"$work/readme.out"
-[ -s "$work/readme.out" ] || { echo "FAIL: $readme shows no output after a line ending in \"prints:\""; exit 1; }
+[ -s "$work/readme.out" ] || fail "$readme shows no output after a line ending in \"prints:\""
 
 # As the README runs it: the example, then the shell's "status $?".
 quoted=
@@ -45,8 +37,8 @@ done
 	"$@"
 	echo "status $?"
 ) 2>&1 | cat >"$work/pipe.out"
-same "through a pipe, the example prints what the README shows" "$work/readme.out" "$work/pipe.out"
-command -v script >/dev/null || { echo "FAIL: script not found (util-linux's; Debian package bsdutils)"; exit 1; }
+check "through a pipe, the example prints what the README shows" diff -u "$work/readme.out" "$work/pipe.out"
+command -v script >/dev/null || fail "script not found (util-linux's; Debian package bsdutils)"
 # A build machine may have no pseudo-terminals (no devpts mounted): then only the pipe is checked.
 if ! SHELL=/bin/sh script -q -c true /dev/null </dev/null >"$work/terminal.raw" 2>&1; then
 	echo "skipped: on a terminal: script(1) opens no pseudo-terminal here: $(tr -d '\r' <"$work/terminal.raw" | head -n 1)"
@@ -54,5 +46,5 @@ if ! SHELL=/bin/sh script -q -c true /dev/null </dev/null >"$work/terminal.raw" 
 fi
 SHELL=/bin/sh script -q -c "$quoted; echo \"status \$?\"" /dev/null </dev/null >"$work/terminal.raw" 2>&1
 tr -d '\r' <"$work/terminal.raw" >"$work/terminal.out"
-same "on a terminal, the example prints what the README shows" "$work/readme.out" "$work/terminal.out"
+check "on a terminal, the example prints what the README shows" diff -u "$work/readme.out" "$work/terminal.out"
 exit $failed

@@ -8,34 +8,30 @@
 # library and nothing of the build tree.
 # usage: check-installed.sh BUILD_DIR TESTS_DIR [EMULATOR...]   (TESTS_DIR: relative to the prefix)
 set -u
-[ $# -ge 2 ] || { echo "usage: $0 BUILD_DIR TESTS_DIR [EMULATOR...]" >&2; exit 2; }
+. "$(dirname "$0")/../scripts/lib.sh"
+usage="usage: $VU_SCRIPT BUILD_DIR TESTS_DIR [EMULATOR...]"
+[ $# -ge 2 ] || usage_error "wants a build directory and the tests' directory"
 build=$1 tests=$2
 shift 2
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+trap 'rm -rf "$stage" "$stage.log"' EXIT
 prefix=/opt/vu-check-installed
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
-DESTDIR=$stage cmake --install "$build" --prefix $prefix >/dev/null || exit 1
-[ ! -e "$stage$prefix/$tests" ] || fail "a plain install holds the tests"
-DESTDIR=$stage cmake --install "$build" --prefix $prefix --component tests >/dev/null || exit 1
-outside=$(find "$stage" ! -type d | grep -v "^$stage$prefix/")
-[ -z "$outside" ] && echo "ok: every file lies in $prefix" || fail "installed outside $prefix:" $outside
+logged "$stage.log" env DESTDIR="$stage" cmake --install "$build" --prefix $prefix || exit 1
+expect "the tests in a plain install" "" "$(ls -d "$stage$prefix/$tests" 2>/dev/null)"
+logged "$stage.log" env DESTDIR="$stage" cmake --install "$build" --prefix $prefix --component tests || exit 1
+expect "files installed outside $prefix" "" "$(find "$stage" ! -type d | grep -v "^$stage$prefix/")"
 runner=$stage$prefix/$tests/run-tests
-[ -f "$runner" ] || { fail "no $tests/run-tests in the staged tree"; exit 1; }
+[ -f "$runner" ] || fail "no $tests/run-tests in the staged tree"
 
 for program in "$(dirname "$runner")"/vu_*; do
 	runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
-	case $runpath in
-	'$ORIGIN/'*) echo "ok: ${program##*/} finds the library through RUNPATH $runpath" ;;
-	*) fail "${program##*/} has RUNPATH \"$runpath\", not one relative to itself" ;;
-	esac
+	expect "${program##*/}'s RUNPATH, relative to itself" "\$ORIGIN/" "$(printf '%.8s' "$runpath")"
 done
 VU_TEST_EMULATOR="$*" sh "$runner" >"$stage/out" 2>&1
 status=$?
 cat "$stage/out"
-if [ $status -ne 0 ] || grep -q '^FAIL: ' "$stage/out" || ! grep -q '^PASS: ' "$stage/out"; then
-	fail "the staged runner exited with status $status"
-fi
+expect "the staged runner's exit status" 0 "$status"
+check "the staged runner passed a case and failed none" \
+	sh -c '! grep "^FAIL: " "$1" && grep -q "^PASS: " "$1"' check "$stage/out"
 exit $failed

@@ -1,15 +1,16 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# reuse lint over the project's sources: over a copy of them made as the scripts
-# make theirs (scripts/sources.sh), so that the build output inside the tree is
-# not taken for sources, in a git checkout and in a release tarball alike.
+# reuse lint over the project's sources: over a copy of them without git's data,
+# the build output and the team's notes (all of which .gitignore keeps out of
+# git), so that it lints the same files in a checkout and in a release tarball.
 # usage: reuse-lint.sh SOURCE_DIR
 set -eu
-[ $# -eq 1 ] || { echo "usage: $0 SOURCE_DIR" >&2; exit 2; }
-command -v reuse >/dev/null || { echo "FAIL: reuse_lint: reuse not found (Debian package reuse)"; exit 1; }
-. "$1/scripts/sources.sh"
+. "$(dirname "$0")/../scripts/lib.sh"
+usage="usage: $VU_SCRIPT SOURCE_DIR"
+[ $# -eq 1 ] || usage_error "wants the source directory"
+command -v reuse >/dev/null || fail "reuse_lint: reuse not found (Debian package reuse)"
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-copy_sources "$1" "$copy"
+tar -C "$1" --exclude=./.git --exclude=./build --exclude=./DEVELOPERS.md -cf - . | tar -xf - -C "$copy"
 reuse --root "$copy" lint

@@ -6,12 +6,14 @@
 # --pkg-config through pkg-config too.
 # usage: run.sh --pkg-config|--no-pkg-config BUILD_DIR WORK_DIR C_COMPILER [EMULATOR...] -- [CMAKE_OPTION...]
 set -eu
-usage() { echo "usage: $0 --pkg-config|--no-pkg-config BUILD_DIR WORK_DIR C_COMPILER [EMULATOR...] -- [CMAKE_OPTION...]" >&2; exit 2; }
-[ $# -ge 5 ] || usage
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/lib.sh"
+usage="usage: $VU_SCRIPT --pkg-config|--no-pkg-config BUILD_DIR WORK_DIR C_COMPILER [EMULATOR...] -- [CMAKE_OPTION...]"
+[ $# -ge 5 ] || usage_error "wants its five arguments"
 case $1 in
 --pkg-config) pkg_config=yes ;;
 --no-pkg-config) pkg_config=no ;;
-*) usage ;;
+*) usage_error "unknown option: $1" ;;
 esac
 build=$2 work=$3 cc=$4
 shift 4
@@ -21,9 +23,8 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 	emulator="$emulator $1"
 	shift
 done
-[ "${1-}" = -- ] || usage
+[ "${1-}" = -- ] || usage_error "wants -- after the emulator"
 shift
-here=$(cd "$(dirname "$0")" && pwd)
 prefix=$work/prefix
 
 rm -rf "$work"
@@ -35,7 +36,7 @@ echo "== find_package(vu)"
 cmake -S "$here" -B "$work/cmake" -Dvu_DIR="$(dirname "$(find "$prefix" -name vuConfig.cmake)")" \
 	-DCMAKE_CROSSCOMPILING_EMULATOR="$(echo $emulator | tr ' ' ';')" "$@"
 cmake --build "$work/cmake"
-ctest --test-dir "$work/cmake" --timeout 300 --output-on-failure --no-tests=error
+run_suite "$work/cmake"
 
 [ $pkg_config = yes ] || exit 0
 echo "== pkg-config --cflags --libs vu"
