@@ -16,9 +16,16 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__has_include)
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+#endif
+#ifndef RUNNING_ON_VALGRIND
+#define RUNNING_ON_VALGRIND 0
+#endif
 
 const char *harness_program;
-static int skip_out_of_memory;
 /* In a child, where its report goes. */
 static int report_fd = -1;
 
@@ -373,8 +380,8 @@ const char *harness_out_of_memory_skipped(void)
 #ifdef HARNESS_ASAN
 	return "AddressSanitizer keeps the address space for its shadow memory, so it cannot be exhausted";
 #else
-	if (skip_out_of_memory)
-		return "--skip-out-of-memory: valgrind's own address-space manager runs out before the program does";
+	if (RUNNING_ON_VALGRIND)
+		return "under valgrind, whose own address-space manager runs out before the program does";
 	return NULL;
 #endif
 }
@@ -384,7 +391,7 @@ static int usage(const struct harness_case *cases, size_t count, int status)
 	FILE *to = status == 0 ? stdout : stderr;
 	size_t i;
 
-	fprintf(to, "usage: %s [--skip-out-of-memory] [CASE...]   (no CASE: every case)\ncases:", harness_program);
+	fprintf(to, "usage: %s [CASE...]   (no CASE: every case)\ncases:", harness_program);
 	for (i = 0; i < count; i++)
 		fprintf(to, " %s", cases[i].name);
 	fputc('\n', to);
@@ -401,10 +408,6 @@ int harness_main(int argc, char **argv, const struct harness_case *cases, size_t
 	if (chosen == NULL)
 		return 1;
 	for (i = 1; i < argc; i++) {
-		if (strcmp(argv[i], "--skip-out-of-memory") == 0) {
-			skip_out_of_memory = 1;
-			continue;
-		}
 		if (strcmp(argv[i], "-h") == 0 || strcmp(argv[i], "--help") == 0) {
 			free(chosen);
 			return usage(cases, count, 0);

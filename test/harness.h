@@ -80,8 +80,8 @@ const char *harness_getenv(const char *name);
 /* Fills the address space with inaccessible mappings, so that every further allocation fails for real. */
 void harness_exhaust_address_space(void);
 /*
- * Why the out-of-memory case cannot run in this process (--skip-out-of-memory,
- * or AddressSanitizer), or NULL.
+ * Why the out-of-memory case cannot run in this process (under valgrind, or
+ * AddressSanitizer), or NULL.
  */
 const char *harness_out_of_memory_skipped(void);
 
@@ -92,7 +92,7 @@ struct harness_case {
 };
 
 /*
- * usage: PROGRAM [--skip-out-of-memory] [CASE...]: runs the cases named, or
+ * usage: PROGRAM [CASE...]: runs the cases named, or
  * all; exits 0 only if none failed, 2 on a word it does not know.
  */
 int harness_main(int argc, char **argv, const struct harness_case *cases, size_t count);
