@@ -1,6 +1,6 @@
 /* SPDX-FileCopyrightText: 2026 libvu developers */
 /* SPDX-License-Identifier: MIT */
-/* libvu: small process utilities that end the process instead of returning an error. */
+/* libvu: vu_esetenv, setenv(3) for programs that cannot go on without the variable. */
 #ifndef VU_H
 #define VU_H
 
