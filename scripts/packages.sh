@@ -13,7 +13,8 @@ COVERAGE_PACKAGES=("${PRESET_PACKAGES[@]}" gcovr)
 MUSL_PACKAGES=("${PRESET_PACKAGES[@]}" musl-tools)
 # A cross preset: the row's compilers (cross_packages in scripts/targets.sh) and qemu.
 CROSS_PACKAGES=("${PRESET_PACKAGES[@]}" qemu-user)
-# scripts/release: the committed tree, and debian/changelog's version.
+# Upstream's tarball (scripts/release, scripts/deb): git archive of a commit, and
+# debian/changelog's version.
 RELEASE_PACKAGES=(git dpkg-dev)
 # scripts/deb: debhelper's packages of the library, for this machine and cross-built for
 # powerpc (dpkg-buildpackage wants build-essential, dpkg-shlibdeps needs file).
