@@ -13,8 +13,12 @@ COVERAGE_PACKAGES=("${PRESET_PACKAGES[@]}" gcovr)
 MUSL_PACKAGES=("${PRESET_PACKAGES[@]}" musl-tools)
 # A cross preset: the row's compilers (cross_packages in scripts/targets.sh) and qemu.
 CROSS_PACKAGES=("${PRESET_PACKAGES[@]}" qemu-user)
-# scripts/release: the committed tree, and debian/changelog's version.
+# Upstream's tarball (scripts/release, scripts/deb): git archive of a commit, and
+# debian/changelog's version.
 RELEASE_PACKAGES=(git dpkg-dev)
+# scripts/check-release: the release, and the unpacked tarball's default build
+# (CMake's default generator, make) and suite.
+CHECK_RELEASE_PACKAGES=("${RELEASE_PACKAGES[@]}" cmake make gcc g++ binutils)
 # scripts/deb: debhelper's packages of the library, for this machine and cross-built for
 # powerpc (dpkg-buildpackage wants build-essential, dpkg-shlibdeps needs file).
 DEB_PACKAGES=(build-essential cmake ninja-build gcc g++ g++-powerpc-linux-gnu debhelper dpkg-dev file)

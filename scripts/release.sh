@@ -1,43 +1,45 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# Sourced by bash from the project's root, with scripts/lib.sh: the release's
-# version and date, and upstream's tarball. Sourcing it runs nothing.
-. scripts/sources.sh
+# Sourced by bash from the root of a git checkout, with scripts/lib.sh: the
+# release's version, and upstream's tarball, which git archive makes of a
+# commit. Sourcing it runs nothing.
 
-# project_release DIR: "VERSION DATE" of the project tree DIR: the version of
-# CMakeLists.txt's project(), which NEWS's newest entry and the upstream part of
-# debian/changelog's newest version must name too, and that NEWS entry's date.
-project_release() {
-	local dir=$1 version news debian
-	version=$(project_version "$dir")
-	[ -n "$version" ] || { echo "$VU_SCRIPT: $dir/CMakeLists.txt has no project(vu VERSION ...)" >&2; return 1; }
-	news=$(sed -n 's/^libvu \([^ ]*\) (\([0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\))$/\1 \2/p;T;q' "$dir/NEWS")
-	debian=$(dpkg-parsechangelog -l "$dir/debian/changelog" -S Version)
+# release_version: the version of CMakeLists.txt's project(), which NEWS's
+# newest entry ("libvu VERSION (YYYY-MM-DD)") and the upstream part of
+# debian/changelog's newest version must name too.
+release_version() {
+	local version news debian
+	version=$(project_version .)
+	[ -n "$version" ] || { echo "$VU_SCRIPT: CMakeLists.txt has no project(vu VERSION ...)" >&2; return 1; }
+	news=$(sed -n 's/^libvu \([^ ]*\) ([0-9]\{4\}-[0-9][0-9]-[0-9][0-9])$/\1/p;T;q' NEWS)
+	debian=$(dpkg-parsechangelog -l debian/changelog -S Version)
 	debian=${debian#*:}
-	if [ "${news% *}" != "$version" ] || [ "${debian%-*}" != "$version" ]; then
-		echo "$VU_SCRIPT: the versions disagree: CMakeLists.txt $version, NEWS ${news% *}" \
+	if [ "$news" != "$version" ] || [ "${debian%-*}" != "$version" ]; then
+		echo "$VU_SCRIPT: the versions disagree: CMakeLists.txt $version, NEWS $news" \
 			"(its first \"libvu VERSION (YYYY-MM-DD)\" line), debian/changelog $debian" >&2
 		return 1
 	fi
-	echo "$news"
+	echo "$version"
 }
 
-# release_tarball FROM DIR: writes DIR/libvu-VERSION.tar.gz, upstream's tarball
-# of the sources of the tree FROM, and prints its path. Its bytes come from the
-# files' names, contents and execute bits alone: every member is stamped with
-# the release's date from NEWS, owned by 0/0, sorted by name, with no gzip name
-# or time; so a clean checkout gives the bytes of its commit's release. GNU tar
-# 1.34 and 1.35 (Debian 12 and 13) write its own format alike, not ustar.
-release_tarball() {
-	local from=$1 dir=$2 version date stage
-	read -r version date < <(project_release "$from") || return 1
-	# Laid out beside the tarball, so that what a failure leaves is its caller's to remove.
-	stage=$(mktemp -d -p "$dir")
-	mkdir "$stage/libvu-$version"
-	copy_released "$from" "$stage/libvu-$version"
-	LC_ALL=C tar -C "$stage" --sort=name --format=gnu --hard-dereference --mtime="@$(date -u -d "$date" +%s)" \
-		--owner=0 --group=0 --numeric-owner --mode=u+rw,go-w,a+rX -cf - "libvu-$version" |
-		gzip -n -9 >"$dir/libvu-$version.tar.gz"
-	rm -rf "$stage"
-	echo "$dir/libvu-$version.tar.gz"
+# release_archive COMMIT VERSION FILE: writes FILE, upstream's tarball of COMMIT:
+# its files but those that .gitattributes marks export-ignore, under
+# libvu-VERSION/, each dated the commit's time, owned by root (0/0), mode 644 or
+# 755 by its execute bit, through gzip -n -9 (no name or time in its header).
+# The settings of the user, the system and the clone that would change the
+# bytes (the modes, line ends, attributes) are pinned, so that the bytes come
+# from the commit alone.
+release_archive() {
+	GIT_ATTR_NOSYSTEM=1 git -c tar.umask=0022 -c core.autocrlf=false -c core.attributesFile=/dev/null \
+		archive --format=tar --prefix="libvu-$2/" "$1" | gzip -n -9 >"$3"
+}
+
+# work_tree_commit: a commit of the work tree's tracked files as they are: HEAD
+# when none has changed, else the one that git stash create makes, which leaves
+# the tree and the index as they are and is kept by no ref. Untracked files are
+# in neither.
+work_tree_commit() {
+	local changes
+	changes=$(git -c user.name="libvu developers" -c user.email=libvu@example.org stash create) || return 1
+	if [ -n "$changes" ]; then echo "$changes"; else git rev-parse HEAD; fi
 }
