@@ -134,6 +134,23 @@ static void fails_with_cut_at_4_byte_character(const void *arg)
 	fails(&(const struct fail){name, "never-shown", 1, shown});
 }
 
+/* A thousand "\xc3\xa9" before a control byte: the head is never cut, whatever its characters. */
+static char long_utf_8_head[2 * 1000 + sizeof "\x01="];
+static char long_utf_8_head_shown[2 * 1000 + sizeof "\\x01="];
+
+static void fails_with_long_utf_8_head(const void *arg)
+{
+	size_t i;
+
+	(void)arg;
+	for (i = 0; i < 1000; i++)
+		memcpy(long_utf_8_head + 2 * i, "\xc3\xa9", 2);
+	memcpy(long_utf_8_head_shown, long_utf_8_head, 2 * 1000);
+	memcpy(long_utf_8_head + 2 * 1000, "\x01=", sizeof "\x01=");
+	memcpy(long_utf_8_head_shown + 2 * 1000, "\\x01=", sizeof "\\x01=");
+	fails(&(const struct fail){long_utf_8_head, "never-shown", 1, long_utf_8_head_shown});
+}
+
 static const char *out_of_memory_body(const void *arg)
 {
 	const size_t len = (size_t)4 << 20;
@@ -340,6 +357,7 @@ static const struct harness_case cases[] = {
 		&(const struct fail){long_name_with_newline, "never-shown", 1, long_name_shown}},
 	{"long-name-cut-after-a-4-byte-character", fails_with_cut_at_4_byte_character, &(const struct cut){1012, 1}},
 	{"long-name-cut-before-a-4-byte-character", fails_with_cut_at_4_byte_character, &(const struct cut){1013, 0}},
+	{"long-utf-8-head-not-cut", fails_with_long_utf_8_head, NULL},
 	{"long-name-with-equals", fails_with_long_name, &(const struct fail){long_name, "never-shown", 1, long_name}},
 	{"null-name", fails, &(const struct fail){NULL, "never-shown", 1, "(null)"}},
 	{"null-value", fails, &(const struct fail){"VU_NULL_VALUE", NULL, 1, "VU_NULL_VALUE"}},
