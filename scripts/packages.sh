@@ -101,6 +101,7 @@ DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" g++-powerpc-linux-gnu cmake ninja
 	gcc libc6-dev flex bison bc xz-utils cpio qemu-system-ppc)
 # scripts/autopkgtest: mmdebstrap makes the testbed, whose own autopkgtest runs the tests.
 AUTOPKGTEST_PACKAGES=(mmdebstrap)
-# strace counts the system calls of a start (bench/load.sh).
+# strace counts the system calls of a start (bench/load.sh); libclang-rt-dev is
+# clang's libFuzzer (the clang preset's fuzz target).
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TARGET_PACKAGES[@]}" qemu-user binutils groff-base
-	valgrind strace clang clang-tidy cppcheck gcovr lintian reuse "${AUTOPKGTEST_PACKAGES[@]}" "${DEVICE_PACKAGES[@]}")
+	valgrind strace clang libclang-rt-dev clang-tidy cppcheck gcovr lintian reuse "${AUTOPKGTEST_PACKAGES[@]}" "${DEVICE_PACKAGES[@]}")
