@@ -35,7 +35,7 @@ size_t shown_length(const char *s)
 			return 0;
 		code = code << 6U | (byte(s + i) & 0x3fU);
 	}
-	// The least code of each length: below it are the longer forms and, for two bytes, the C1 controls.
+	// The least code of each length: a code below it has a shorter form, or for two bytes is a C1 control.
 	static const unsigned long least[] = {0, 0, 0xa0, 0x800, 0x10000};
 	if (code < least[len] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
 		return 0;
