@@ -26,8 +26,11 @@ extern "C" {
  * the call alone. If the variable cannot be set, or either pointer is null, the
  * process ends with status 1 after printing
  * "<program>: failed setting environment variable <var>" on standard error,
- * one line, where each control byte of the name from the first on shows as \xHH.
- * A call that returns has succeeded.
+ * one line of text. The name shows as given up to its first byte that is not
+ * printable ASCII or well-formed UTF-8 (RFC 3629), or that is a C0 or C1
+ * control or DEL; from there on each such byte shows as \xHH, each other
+ * character as it is, cut between characters, ending in "...", past about a
+ * kilobyte. A call that returns has succeeded.
  */
 VU_EXPORT void vu_esetenv(const char *var, const char *val, int rewrite) VU_NOEXCEPT;
 

@@ -8,7 +8,8 @@
 PRESET_PACKAGES=(cmake ninja-build gcc g++ binutils pkgconf bsdutils)
 # The host preset's linters, valgrind, and strace for the loader's figures.
 HOST_PACKAGES=("${PRESET_PACKAGES[@]}" valgrind strace clang-tidy cppcheck reuse groff-base)
-CLANG_PACKAGES=("${PRESET_PACKAGES[@]}" clang)
+# Clang, and its libFuzzer for the fuzz target.
+CLANG_PACKAGES=("${PRESET_PACKAGES[@]}" clang libclang-rt-dev)
 COVERAGE_PACKAGES=("${PRESET_PACKAGES[@]}" gcovr)
 MUSL_PACKAGES=("${PRESET_PACKAGES[@]}" musl-tools)
 # A cross preset: the row's compilers (cross_packages in scripts/targets.sh) and qemu.

@@ -103,6 +103,54 @@ static void fails_with_long_control_name(const void *arg)
 	fails(arg);
 }
 
+/*
+ * That name with U+1F600 where the cut falls: the tail is cut between
+ * characters, so the four bytes show whole before "...", or not at all.
+ */
+struct cut {
+	size_t letters; /* of the tail, before U+1F600 */
+	int whole;      /* U+1F600 shows before "..." */
+};
+static char long_name_with_4_byte_character[8 * 1024 + 1];
+static char long_name_with_4_byte_character_shown[sizeof long_name_with_4_byte_character];
+
+static void fails_with_cut_at_4_byte_character(const void *arg)
+{
+	const struct cut *cut = arg;
+	char *name = long_name_with_4_byte_character, *shown = long_name_with_4_byte_character_shown;
+	const size_t kept = cut->letters + (cut->whole ? 4 : 0);
+	size_t i;
+
+	for (i = 0; i < sizeof long_name_with_4_byte_character - 1; i++)
+		name[i] = (char)('a' + i % 26);
+	name[10] = '\n';
+	name[20] = '=';
+	memcpy(name + 11 + cut->letters, "\xf0\x9f\x98\x80", 4);
+	/* Ten bytes as given, then a buffer of 1024: "\x0a", the letters, U+1F600 if it fits, "...". */
+	memcpy(shown, name, 10);
+	memcpy(shown + 10, "\\x0a", 4);
+	memcpy(shown + 14, name + 11, kept);
+	memcpy(shown + 14 + kept, "...", 4);
+	fails(&(const struct fail){name, "never-shown", 1, shown});
+}
+
+/* A thousand "\xc3\xa9" before a control byte: the head is never cut, whatever its characters. */
+static char long_utf_8_head[2 * 1000 + sizeof "\x01="];
+static char long_utf_8_head_shown[2 * 1000 + sizeof "\\x01="];
+
+static void fails_with_long_utf_8_head(const void *arg)
+{
+	size_t i;
+
+	(void)arg;
+	for (i = 0; i < 1000; i++)
+		memcpy(long_utf_8_head + 2 * i, "\xc3\xa9", 2);
+	memcpy(long_utf_8_head_shown, long_utf_8_head, 2 * 1000);
+	memcpy(long_utf_8_head + 2 * 1000, "\x01=", sizeof "\x01=");
+	memcpy(long_utf_8_head_shown + 2 * 1000, "\\x01=", sizeof "\\x01=");
+	fails(&(const struct fail){long_utf_8_head, "never-shown", 1, long_utf_8_head_shown});
+}
+
 static const char *out_of_memory_body(const void *arg)
 {
 	const size_t len = (size_t)4 << 20;
@@ -269,8 +317,47 @@ static const struct harness_case cases[] = {
 	{"name-with-space-stays", fails, &(const struct fail){"x y=z", "never-shown", 1, "x y=z"}},
 	{"name-in-utf-8-stays", fails, &(const struct fail){"GR\xc3\x9c\xc3\x9f" "E=\xe2\x82\xac", "never-shown", 1,
 		"GR\xc3\x9c\xc3\x9f" "E=\xe2\x82\xac"}},
+	/*
+	 * Text shows as it is: printable ASCII and well-formed UTF-8 (RFC 3629).
+	 * Each other byte shows as \xHH on its own, and the reading goes on at
+	 * the next byte: C1 controls in either form, bytes that are never UTF-8,
+	 * overlong forms, surrogates, codes past U+10FFFF, cut sequences.
+	 */
+	{"name-with-c1-byte", fails, &(const struct fail){"A\x9b" "[2J=", "never-shown", 1, "A\\x9b[2J="}},
+	{"name-with-c1-in-utf-8", fails, &(const struct fail){"A\xc2\x9b" "[2J=", "never-shown", 1, "A\\xc2\\x9b[2J="}},
+	{"name-with-byte-ff", fails, &(const struct fail){"A\xff=", "never-shown", 1, "A\\xff="}},
+	{"name-with-lead-past-f4", fails, &(const struct fail){"A\xfc\x80\x80\x80=", "never-shown", 1,
+		"A\\xfc\\x80\\x80\\x80="}},
+	{"name-with-lone-continuation", fails, &(const struct fail){"\xc3\xa9\xa9=", "never-shown", 1, "\xc3\xa9\\xa9="}},
+	{"name-with-overlong-nul", fails, &(const struct fail){"A\xc0\x80=", "never-shown", 1, "A\\xc0\\x80="}},
+	{"name-with-overlong-3-bytes", fails, &(const struct fail){"A\xe0\x9f\xbf=", "never-shown", 1, "A\\xe0\\x9f\\xbf="}},
+	{"name-with-overlong-4-bytes", fails, &(const struct fail){"A\xf0\x8f\xbf\xbf=", "never-shown", 1,
+		"A\\xf0\\x8f\\xbf\\xbf="}},
+	{"name-with-surrogates", fails, &(const struct fail){"A\xed\xa0\x80\xed\xbf\xbf=", "never-shown", 1,
+		"A\\xed\\xa0\\x80\\xed\\xbf\\xbf="}},
+	{"name-past-u-10ffff", fails, &(const struct fail){"A\xf4\x90\x80\x80=", "never-shown", 1,
+		"A\\xf4\\x90\\x80\\x80="}},
+	{"name-ending-in-a-cut-sequence", fails, &(const struct fail){"A=\xe2\x82", "never-shown", 1, "A=\\xe2\\x82"}},
+	{"name-with-cut-sequence-then-ascii", fails, &(const struct fail){"A=\xe2\x82" "A", "never-shown", 1,
+		"A=\\xe2\\x82" "A"}},
+	{"name-with-cut-sequence-then-utf-8", fails, &(const struct fail){"A=\xe2\x82\xc3\xa9", "never-shown", 1,
+		"A=\\xe2\\x82\xc3\xa9"}},
+	{"name-with-e-acute-stays", fails, &(const struct fail){"caf\xc3\xa9=", "never-shown", 1, "caf\xc3\xa9="}},
+	{"name-in-japanese-stays", fails, &(const struct fail){"\xe5\x90\x8d\xe5\x89\x8d=", "never-shown", 1,
+		"\xe5\x90\x8d\xe5\x89\x8d="}},
+	{"name-with-u-1f600-stays", fails, &(const struct fail){"\xf0\x9f\x98\x80=", "never-shown", 1, "\xf0\x9f\x98\x80="}},
+	/* U+00A0, U+07FF, U+0800, U+D7FF, U+E000, U+FFFF, U+10000, U+10FFFF: the edges of what shows. */
+	{"name-with-edges-of-utf-8-stays", fails, &(const struct fail){
+		"\xc2\xa0\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf=",
+		"never-shown", 1,
+		"\xc2\xa0\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf="}},
+	{"utf-8-after-an-escape-stays", fails, &(const struct fail){"\x01\xc3\xa9\xe5\x90\x8d\xf0\x9f\x98\x80=", "never-shown", 1,
+		"\\x01\xc3\xa9\xe5\x90\x8d\xf0\x9f\x98\x80="}},
 	{"long-name-with-newline", fails_with_long_control_name,
 		&(const struct fail){long_name_with_newline, "never-shown", 1, long_name_shown}},
+	{"long-name-cut-after-a-4-byte-character", fails_with_cut_at_4_byte_character, &(const struct cut){1012, 1}},
+	{"long-name-cut-before-a-4-byte-character", fails_with_cut_at_4_byte_character, &(const struct cut){1013, 0}},
+	{"long-utf-8-head-not-cut", fails_with_long_utf_8_head, NULL},
 	{"long-name-with-equals", fails_with_long_name, &(const struct fail){long_name, "never-shown", 1, long_name}},
 	{"null-name", fails, &(const struct fail){NULL, "never-shown", 1, "(null)"}},
 	{"null-value", fails, &(const struct fail){"VU_NULL_VALUE", NULL, 1, "VU_NULL_VALUE"}},

@@ -30,8 +30,12 @@ using Env = std::map<std::string, std::string>;
 const std::vector<std::string> kNames = {
 	"VU_M", "vu_m", "VU_M2", "VU_M_A_LONGER_NAME", "x", "_", "\x01\x02", "\x7f",
 	"\xc3\xa9t\xc3\xa9", "\xff\xfe", "tab\tname", "new\nline", "sp ace", "%s%n"};
-// setenv rejects each of these.
-const std::vector<std::string> kRejectedNames = {"", "=", "a=b", "=lead", "trail=", "\xff="};
+// setenv rejects each of these; each with the name as the failure line shows it.
+struct Rejected {
+	std::string name, shown;
+};
+const std::vector<Rejected> kRejectedNames = {
+	{"", ""}, {"=", "="}, {"a=b", "a=b"}, {"=lead", "=lead"}, {"trail=", "trail="}, {"\xff=", "\\xff="}};
 const std::vector<std::string> kValues = {
 	"", "v", "=", "a=b=c", "\x01\xff", "with spaces", "\n", "%s", std::string(300, 'L')};
 const std::vector<int> kRewrites = {0, 1, 2, -1, INT_MIN, INT_MAX};
@@ -122,15 +126,15 @@ std::string run_model(std::uint64_t seed)
 		const int rewrite = pick(kRewrites);
 		const std::string call = "call " + std::to_string(i) + " (rewrite " + std::to_string(rewrite) + ", value " + shown(val) + ")";
 		if (rng() % kOneRejectedIn == 0) {
-			const std::string &name = pick(kRejectedNames);
+			const Rejected &rejected = pick(kRejectedNames);
 			Outcome o;
 			run_in_child([&] {
-				vu_esetenv(name.c_str(), val.c_str(), rewrite);
+				vu_esetenv(rejected.name.c_str(), val.c_str(), rewrite);
 				return std::string();
 			}, o);
 			if (!o.exited || o.status != 1 || o.returned || o.out.len != 0 ||
-			    std::string(o.err.data, o.err.len) != std::string(harness_program) + ": failed setting environment variable " + name + "\n")
-				return call + " with rejected name " + shown(name) + ": the child " + harness_ending(&o) +
+			    std::string(o.err.data, o.err.len) != std::string(harness_program) + ": failed setting environment variable " + rejected.shown + "\n")
+				return call + " with rejected name " + shown(rejected.name) + ": the child " + harness_ending(&o) +
 				       ", stderr " + shown(std::string(o.err.data, o.err.len));
 			continue;
 		}
