@@ -33,6 +33,7 @@ done
 program=$1 sizes=$2
 shift 2
 numbers "$sizes"
+[ "$jobs" -gt 0 ] || usage
 # The emulator's words, split again where they are used: none holds a blank.
 emulator=$*
 few=10 many=30
