@@ -3,13 +3,16 @@
 /*
  * vu_esetenv against a plain setenv, in three cases and environments of any
  * size. Given a routine, a case, a size and a count, it makes that many calls,
- * so that an instruction counter can compare the two. With --time it times
+ * so that an instruction counter can compare the two; with --libvu-text first
+ * it also prints where libvu's code lies in the process. With --time it times
  * both routines in every case at 8, 64, 512 and 4096 variables, interleaved,
  * and prints the median of each and their ratio.
  */
-#define _POSIX_C_SOURCE 200112L /* setenv, unsetenv, clock_gettime */
+#define _GNU_SOURCE /* dl_iterate_phdr */
 #include "vu.h"
 
+#include <link.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -43,7 +46,7 @@ DEFINE_CALLS(call_vu_esetenv, vu_esetenv)
 
 static int usage(void)
 {
-	fputs("usage: calls setenv|vu_esetenv same_value|alternating_values|new_variable SIZE CALLS\n"
+	fputs("usage: calls [--libvu-text] setenv|vu_esetenv same_value|alternating_values|new_variable SIZE CALLS\n"
 	      "       calls --time [REPETITIONS]   (25 by default)\n", stderr);
 	return 2;
 }
@@ -72,6 +75,30 @@ static int prepare_environment(enum kind kind, long size)
 	if (env == NULL)
 		return 0;
 	environ = env;
+	return 1;
+}
+
+/*
+ * Prints "libvu-text START END" (hex, END past the last byte) for each loaded
+ * segment of libvu that holds code, as the loader mapped it in this process.
+ */
+static int print_libvu_text(struct dl_phdr_info *info, size_t size, void *found)
+{
+	const char *name = strrchr(info->dlpi_name, '/');
+	ElfW(Half) i;
+
+	(void)size;
+	name = name != NULL ? name + 1 : info->dlpi_name;
+	if (strncmp(name, "libvu.so", strlen("libvu.so")) != 0)
+		return 0;
+	for (i = 0; i < info->dlpi_phnum; i++) {
+		const ElfW(Phdr) *segment = &info->dlpi_phdr[i];
+
+		if (segment->p_type == PT_LOAD && (segment->p_flags & PF_X) != 0)
+			printf("libvu-text %jx %jx\n", (uintmax_t)(info->dlpi_addr + segment->p_vaddr),
+			       (uintmax_t)(info->dlpi_addr + segment->p_vaddr + segment->p_memsz));
+	}
+	*(int *)found = 1;
 	return 1;
 }
 
@@ -139,6 +166,7 @@ int main(int argc, char **argv)
 {
 	enum kind kind;
 	long size, calls, repetitions = 25;
+	int text, found = 0;
 	char *end;
 
 	if (argc >= 2 && strcmp(argv[1], "--time") == 0) {
@@ -151,6 +179,9 @@ int main(int argc, char **argv)
 		}
 		return time_all((int)repetitions);
 	}
+	text = argc >= 2 && strcmp(argv[1], "--libvu-text") == 0;
+	argc -= text;
+	argv += text;
 	if (argc != 5 || (strcmp(argv[1], "setenv") != 0 && strcmp(argv[1], "vu_esetenv") != 0))
 		return usage();
 	for (kind = SAME_VALUE; kind <= NEW_VARIABLE && strcmp(argv[2], kinds[kind]) != 0; kind++)
@@ -163,6 +194,13 @@ int main(int argc, char **argv)
 	calls = strtol(argv[4], &end, 10);
 	if (*end != '\0' || calls < 0)
 		return usage();
+	if (text) {
+		dl_iterate_phdr(print_libvu_text, &found);
+		if (!found) {
+			fputs("calls: libvu is not a shared object of this process\n", stderr);
+			return 1;
+		}
+	}
 	if (!prepare_environment(kind, size))
 		return 1;
 	if (argv[1][0] == 's')

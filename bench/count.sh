@@ -4,6 +4,8 @@
 # count PROGRAM [ARGUMENT...]: the instructions that the whole process executes,
 # exactly: valgrind's callgrind on the host, or under $emulator (a qemu-user
 # command) its execution log, with one instruction per translation block.
+# count_own PROGRAM [ARGUMENT...]: "WHOLE OWN", the whole process's count and
+# that of libvu's own code within it, from the same run.
 
 # qemu 8.1 renamed -singlestep to -one-insn-per-tb, and later releases take the
 # new name only: ask the emulator which one it takes.
@@ -25,4 +27,41 @@ count() {
 	else
 		$emulator $one_insn_per_tb -d nochain,exec "$@" 2>&1 >/dev/null | grep -c '^Trace'
 	fi
+}
+
+# On the host, libvu's own are the instructions that callgrind attributes to
+# functions of the object libvu.so: the cost lines under its ob=, but for the
+# line after each calls=, which is the callee's inclusive cost. Under qemu, they
+# are those whose guest address lies in libvu's code segments, which PROGRAM
+# prints when given --libvu-text first (bench/calls.c), read from the loader
+# in the same run: qemu's log knows no object, and the mapping may move from
+# one run to the next.
+count_own() {
+	own_out=$(mktemp) || return 1
+	if [ -z "$emulator" ]; then
+		valgrind --tool=callgrind --callgrind-out-file="$own_out" --compress-strings=no --compress-pos=no \
+			"$@" >/dev/null 2>&1 &&
+			awk '/^ob=/ { ours = $0 ~ /\/libvu\.so[^\/]*$/ }
+				/^calls=/ { inclusive = 1; next }
+				/^[0-9]/ { if (!inclusive && ours) own += $2; inclusive = 0 }
+				/^summary:/ { whole = $2 }
+				END { if (whole) print whole, own + 0 }' "$own_out"
+	else
+		own_program=$1
+		shift
+		$emulator $one_insn_per_tb -d nochain,exec "$own_program" --libvu-text "$@" 2>&1 >"$own_out" |
+			awk -v text="$own_out" '
+				function number(hex, n, i) {
+					for (i = 1; i <= length(hex); i++) n = n * 16 + index("0123456789abcdef", substr(hex, i, 1)) - 1
+					return n
+				}
+				/^Trace/ { whole++; split($0, field, "[[/]"); at[field[3]]++ }
+				END {
+					while ((getline line < text) > 0)
+						if (split(line, range, " ") == 3 && range[1] == "libvu-text") { start[++n] = number(range[2]); end[n] = number(range[3]) }
+					for (pc in at) { a = number(pc); for (i = 1; i <= n; i++) if (a >= start[i] && a < end[i]) own += at[pc] }
+					if (whole && n) print whole, own + 0
+				}'
+	fi
+	rm -f "$own_out"
 }
