@@ -28,7 +28,11 @@ size_t shown_length(const char *s)
 		return 1;
 	if (lead < 0xc0 || lead > 0xf4)
 		return 0;
-	const size_t len = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+	size_t len = 2;
+	if (lead >= 0xf0)
+		len = 4;
+	else if (lead >= 0xe0)
+		len = 3;
 	unsigned long code = lead & (0x7fU >> len);
 	for (size_t i = 1; i < len; i++) {
 		if ((byte(s + i) & 0xc0U) != 0x80)
