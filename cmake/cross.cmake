@@ -33,6 +33,6 @@ if(NOT target_flags STREQUAL "-")
   set(CMAKE_CXX_FLAGS_INIT "${target_flags}")
 endif()
 # Debian has no C++ runtime for musl: the suite's C++ part is left out, as in the musl preset.
-if(target_triplet MATCHES "-musl$")
+if(target_triplet MATCHES "-musl(sf)?$")
   set(VU_CXX_TESTS OFF CACHE BOOL "Build the C++ part of the suite too (the model check, the C++ consumer), which needs a C++ runtime")
 endif()

@@ -43,6 +43,8 @@
 #define ABI "eabihf"
 #elif defined(__arm__)
 #define ABI "eabi"
+#elif defined(__powerpc__) && !defined(__powerpc64__) && (defined(_SOFT_FLOAT) || defined(__NO_FPRS__))
+#define ABI "sf" /* no floating-point registers: e500, 405, 440, 8xx, e200 */
 #else
 #define ABI ""
 #endif

@@ -28,8 +28,13 @@ BUILD_PACKAGES=("${DEB_PACKAGES[@]}" pkgconf man-db)
 # scripts/check-packages and scripts/autopkgtest: lintian, pkg-config, and
 # mmdebstrap, which makes the autopkgtest's testbed.
 CHECK_PACKAGES_PACKAGES=(lintian pkgconf cmake ninja-build gcc dpkg-dev mmdebstrap)
-# scripts/musl-powerpc: musl's source, built with Debian's gcc for powerpc.
-MUSL_POWERPC_PACKAGES=(gcc-powerpc-linux-gnu make dpkg-dev)
+# scripts/musl-powerpc: musl's source, built with Debian's gcc for powerpc; its
+# C++ driver compiles with Debian's cc1plus for powerpc.
+MUSL_POWERPC_PACKAGES=(gcc-powerpc-linux-gnu g++-powerpc-linux-gnu make dpkg-dev)
+# scripts/musl-powerpc --soft-float: also libgcc from the gcc-N-source of the
+# cross gcc's major version N (gcc-12-source on Debian 12, gcc-14-source on 13),
+# which the script names from the compiler, and xz for its tarball.
+MUSL_POWERPC_SF_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" xz-utils)
 # scripts/device: a kernel from linux-source (its build tools want the host's gcc,
 # flex, bison and bc), BusyBox's source, cpio for the initramfs, and qemu.
 DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" g++-powerpc-linux-gnu cmake ninja-build binutils linux-source

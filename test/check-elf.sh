@@ -4,16 +4,17 @@
 # Checks what a shared libvu shows a program that loads it, all decided by its
 # own build: its exports and imports, SONAME and hardening, what the loader has
 # to do for it (no code run at load or exit, its relocations, its segments), the
-# GNU property notes of its objects kept, and with the target's row of
-# cmake/targets.txt, its ELF header, libc and relative relocations.
-# usage: check-elf.sh LIBRARY SONAME [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT...
+# GNU property notes of its objects kept, on 32-bit PowerPC no floating-point
+# or vector code (OBJDUMP, the target's, disassembles it), and with the
+# target's row of cmake/targets.txt, its ELF header, libc and relative relocations.
+# usage: check-elf.sh LIBRARY SONAME OBJDUMP [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT...
 #   (the row's fields; none: a target not in the table)
 set -u
 . "$(dirname "$0")/../scripts/lib.sh"
-usage="usage: $VU_SCRIPT LIBRARY SONAME [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT..."
-[ $# -ge 4 ] || usage_error "wants a library, its SONAME and its objects"
-lib=$1 want_soname=$2
-shift 2
+usage="usage: $VU_SCRIPT LIBRARY SONAME OBJDUMP [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT..."
+[ $# -ge 5 ] || usage_error "wants a library, its SONAME, an objdump and its objects"
+lib=$1 want_soname=$2 objdump=$3
+shift 3
 row=
 case $1 in
 --) ;;
@@ -87,12 +88,28 @@ done
 expect "GNU property features of the objects, kept in the shared object" "$(tr '\n' ' ' <"$work/kept")" \
 	"$(properties "$lib" | tr '\n' ' ')"
 
+header=$(readelf -h "$lib")
+field() { printf '%s\n' "$header" | sed -n "s/^ *$1: *//p"; }
+# One libvu.so serves every 32-bit PowerPC core and both float ABIs: hard-float
+# and soft-float programs link it without a word from the linker, and cores
+# without an FPU (e500, 405, 440, 8xx, e200), AltiVec or SPE run it. So it
+# carries no float or vector ABI tag, and none of those instructions: an
+# opcode of AltiVec and SPE shows as one of either.
+if [ "$(field Class)" = ELF32 ] && [ "$(field Machine)" = PowerPC ]; then
+	expect "GNU attributes of the float and vector ABI (Tag_GNU_Power_ABI_FP, Tag_GNU_Power_ABI_Vector)" "" \
+		"$(readelf -A "$lib" | sed -n 's/^ *\(Tag_GNU_Power_ABI_\(FP\|Vector\)\): .*/\1/p' | tr '\n' ' ')"
+	mnemonics=$("$objdump" -d --no-show-raw-insn "$lib" | awk -F'\t' '/^ *[0-9a-f]+:\t/ { split($2, w, " "); print w[1] }')
+	check "instructions disassembled by $objdump" test -n "$mnemonics"
+	instructions() { printf '%s\n' "$mnemonics" | grep -E "^($1)" | sort -u | tr '\n' ' '; }
+	expect "floating-point instructions" "" "$(instructions 'f|lf|stf|mffs|mtfs|mcrfs')"
+	expect "AltiVec instructions" "" "$(instructions 'v|lv|stv|mfvscr|mtvscr|dss|dst')"
+	expect "SPE instructions" "" "$(instructions 'ev|efs|efd|brinc')"
+fi
+
 if [ -z "$row" ]; then
 	echo "skipped: the ELF header, libc and relative relocations of $lib: its target has no row in cmake/targets.txt"
 	exit $failed
 fi
-header=$(readelf -h "$lib")
-field() { printf '%s\n' "$header" | sed -n "s/^ *$1: *//p"; }
 expect "class" "$class" "$(field Class)"
 expect "data" "$data" "$(field Data | grep -o "$data")"
 expect "machine" "$machine" "$(field Machine)"
