@@ -10,21 +10,29 @@
 # count depends on where that buffer falls in its page, which the environment
 # and the extra frame move. --environments runs every count again with one
 # more variable, VU_PAD, of each of those lengths in bytes ("-": none, the
-# default), --jobs counts that many at once.
-# usage: instructions.sh [--max-own N] [--environments "BYTES..."] [--jobs N] COUNT_CALLS "SIZE..." [QEMU [QEMU_OPTION...]]
+# default), --cases counts those cases alone, --jobs counts that many at once.
+# usage: instructions.sh [--max-own N] [--environments "BYTES..."] [--cases "CASE..."] [--jobs N] COUNT_CALLS "SIZE..." [QEMU [QEMU_OPTION...]]
 set -u
 usage() {
-	echo "usage: $0 [--max-own N] [--environments \"BYTES...\"] [--jobs N] COUNT_CALLS \"SIZE...\" [QEMU [QEMU_OPTION...]]" >&2
+	echo "usage: $0 [--max-own N] [--environments \"BYTES...\"] [--cases \"CASE...\"] [--jobs N] COUNT_CALLS \"SIZE...\" [QEMU [QEMU_OPTION...]]" >&2
 	exit 2
 }
 numbers() { for n in $1; do case $n in *[!0-9]*) usage ;; esac; done; [ -n "$1" ] || usage; }
 max_own= environments=- jobs=4
+cases="same_value alternating_values new_variable"
 while [ $# -gt 0 ]; do
 	case $1 in -*) [ $# -ge 2 ] || usage ;; *) break ;; esac
 	case $1 in
 	--max-own) numbers "$2"; max_own=$2 ;;
 	--environments) numbers "$2"; environments=$2 ;;
 	--jobs) numbers "$2"; jobs=$2 ;;
+	--cases)
+		for case in $2; do
+			case " same_value alternating_values new_variable " in *" $case "*) ;; *) usage ;; esac
+		done
+		[ -n "$2" ] || usage
+		cases=$2
+		;;
 	*) usage ;;
 	esac
 	shift 2
@@ -37,7 +45,6 @@ numbers "$sizes"
 # The emulator's words, split again where they are used: none holds a blank.
 emulator=$*
 few=10 many=30
-cases="same_value alternating_values new_variable"
 
 . "$(dirname "$0")/count.sh"
 work=$(mktemp -d) || exit 1
