@@ -74,6 +74,10 @@ measure() {
 	printf '%-12s %10s %10s %10s %10s\n' "$1" "$2" "$3" "$4" "$(awk "BEGIN { print $3 - $2 }")"
 }
 
+# A program that cannot start (a library not found) would be counted all the same.
+for p in $programs; do
+	$emulator "$work/$p" || { echo "$0: $p exits with status $?, so it is not measured" >&2; exit 1; }
+done
 printf '%-12s %10s %10s %10s %10s\n' load none shared static added
 set --
 for p in $programs; do set -- "$@" "$(count "$work/$p")"; done

@@ -17,7 +17,8 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${target_processor})
 set(CMAKE_C_COMPILER ${target_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${target_triplet}-g++)
-# A toolchain that a script builds into build/ (scripts/musl-powerpc) has its
+# A toolchain that a script builds into build/ (scripts/musl-powerpc,
+# scripts/uclibc-powerpc) has its
 # sysroot there: the row names it from the project's root.
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH VU_SOURCE_DIR)
 string(CONFIGURE "${target_emulator}" target_emulator @ONLY)
@@ -32,7 +33,8 @@ if(NOT target_flags STREQUAL "-")
   set(CMAKE_C_FLAGS_INIT "${target_flags}")
   set(CMAKE_CXX_FLAGS_INIT "${target_flags}")
 endif()
-# Debian has no C++ runtime for musl: the suite's C++ part is left out, as in the musl preset.
-if(target_triplet MATCHES "-musl(sf)?$")
+# Debian has no C++ runtime for musl or uClibc-ng: the suite's C++ part is left
+# out, as in the musl preset.
+if(target_triplet MATCHES "-(musl|muslsf|uclibc)$")
   set(VU_CXX_TESTS OFF CACHE BOOL "Build the C++ part of the suite too (the model check, the C++ consumer), which needs a C++ runtime")
 endif()

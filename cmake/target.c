@@ -30,9 +30,11 @@
 #define CPU "unknown"
 #endif
 
-/* musl alone defines no macro that names it. */
-#if !defined(__linux__) || defined(__UCLIBC__) || defined(__BIONIC__)
+/* uClibc-ng defines __GLIBC__ too; musl alone defines no macro that names it. */
+#if !defined(__linux__) || defined(__BIONIC__)
 #define LIBC "unknown"
+#elif defined(__UCLIBC__)
+#define LIBC "uclibc"
 #elif defined(__GLIBC__)
 #define LIBC "gnu"
 #else

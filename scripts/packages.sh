@@ -35,6 +35,10 @@ MUSL_POWERPC_PACKAGES=(gcc-powerpc-linux-gnu g++-powerpc-linux-gnu make dpkg-dev
 # cross gcc's major version N (gcc-12-source on Debian 12, gcc-14-source on 13),
 # which the script names from the compiler, and xz for its tarball.
 MUSL_POWERPC_SF_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" xz-utils)
+# scripts/uclibc-powerpc: uClibc-ng's source, built with Debian's gcc for powerpc
+# against the kernel's headers for powerpc; its configuration tool wants the host's
+# gcc. Its drivers compile libvu's C++ with Debian's g++ for powerpc.
+UCLIBC_POWERPC_PACKAGES=(uclibc-source gcc-powerpc-linux-gnu g++-powerpc-linux-gnu linux-libc-dev-powerpc-cross make gcc libc6-dev xz-utils)
 # scripts/device: a kernel from linux-source (its build tools want the host's gcc,
 # flex, bison and bc), BusyBox's source, cpio for the initramfs, and qemu.
 DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" g++-powerpc-linux-gnu cmake ninja-build binutils linux-source

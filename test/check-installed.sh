@@ -25,8 +25,10 @@ runner=$stage$prefix/$tests/run-tests
 [ -f "$runner" ] || fail "no $tests/run-tests in the staged tree"
 
 for program in "$(dirname "$runner")"/vu_*; do
-	runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
-	expect "${program##*/}'s RUNPATH, relative to itself" "\$ORIGIN/" "$(printf '%.8s' "$runpath")"
+	# DT_RPATH, not DT_RUNPATH, whose $ORIGIN uClibc-ng's loader does not expand.
+	rpath=$(readelf -d "$program" | sed -n 's/.*(RPATH).*\[\(.*\)\]/\1/p')
+	expect "${program##*/}'s RPATH, relative to itself" "\$ORIGIN/" "$(printf '%.8s' "$rpath")"
+	expect "${program##*/}'s RUNPATH" "" "$(readelf -d "$program" | grep '(RUNPATH)')"
 done
 VU_TEST_EMULATOR="$*" sh "$runner" >"$stage/out" 2>&1
 status=$?

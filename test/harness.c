@@ -6,6 +6,7 @@
 
 #include "asan.h"
 
+#include <err.h>
 #include <errno.h>
 #include <limits.h>
 #include <poll.h>
@@ -386,6 +387,41 @@ const char *harness_out_of_memory_skipped(void)
 #endif
 }
 
+#define ERRX_MESSAGE "the harness learns the program's name"
+
+static const char *call_errx(const void *arg)
+{
+	(void)arg;
+	errx(1, "%s", ERRX_MESSAGE);
+}
+
+/*
+ * The program's name as this libc's errx prints it, from errx itself in a
+ * child: glibc and musl print argv[0]'s last component, uClibc-ng argv[0] as given.
+ */
+static void learn_program_name(const char *argv0)
+{
+	static const char tail[] = ": " ERRX_MESSAGE "\n";
+	struct harness_bytes shown = {NULL, 0};
+	struct harness_outcome o;
+	size_t name_len;
+
+	harness_run(call_errx, NULL, &o);
+	name_len = o.err.len >= sizeof tail - 1 ? o.err.len - (sizeof tail - 1) : 0;
+	if (!o.fault && o.exited && o.status == 1 && o.out.len == 0 && name_len > 0 &&
+	    memcmp(o.err.data + name_len, tail, sizeof tail - 1) == 0 && memchr(o.err.data, '\n', name_len) == NULL) {
+		o.err.data[name_len] = '\0';
+		harness_program = o.err.data;
+		free(o.report.data);
+		free(o.out.data);
+		return;
+	}
+	show(&shown, o.err.data, o.err.len, 0, 200);
+	fprintf(stderr, "%s: harness fault: errx(1, \"%%s\", \"%s\") %s, with %s on stderr, wanted one line ending in \": %s\\n\"\n",
+		argv0, ERRX_MESSAGE, harness_ending(&o), shown.data, ERRX_MESSAGE);
+	_exit(HARNESS_FAULT);
+}
+
 static int usage(const struct harness_case *cases, size_t count, int status)
 {
 	FILE *to = status == 0 ? stdout : stderr;
@@ -404,7 +440,7 @@ int harness_main(int argc, char **argv, const struct harness_case *cases, size_t
 	int passed = 0, failed = 0, skips = 0, all = 1, i;
 	size_t c;
 
-	harness_program = strrchr(argv[0], '/') != NULL ? strrchr(argv[0], '/') + 1 : argv[0];
+	learn_program_name(argv[0]);
 	if (chosen == NULL)
 		return 1;
 	for (i = 1; i < argc; i++) {

@@ -73,7 +73,7 @@ HARNESS_PRINTF(1, 2) void harness_skip(const char *fmt, ...);
 /* How a child ended, in words, e.g. "killed by signal 11 (Segmentation fault)". */
 const char *harness_ending(const struct harness_outcome *o);
 
-/* The program's short name, as errx shows it. */
+/* The program's name as this libc's errx prints it, learned from errx at start-up. */
 extern const char *harness_program;
 /* getenv, or "<unset>". */
 const char *harness_getenv(const char *name);
