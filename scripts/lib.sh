@@ -83,7 +83,8 @@ cache_done() {
 }
 
 # need_packages PACKAGE...: installs the Debian packages that are missing, as
-# root; as anyone else, names them with the command that installs them, and stops.
+# root; as anyone else, names them with the command that installs them, and
+# stops. It writes to standard error alone, so that a script's output stays its own.
 need_packages() {
 	need_missing=
 	for need_package; do
@@ -97,9 +98,9 @@ need_packages() {
 		exit 1
 	fi
 	echo "$VU_SCRIPT: installing$need_missing" >&2
-	apt-get update -qq
+	apt-get update -qq >&2
 	# shellcheck disable=SC2086 # a list of package names
-	DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need_missing
+	DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need_missing >&2
 }
 
 # project_version DIR: the version of project() in DIR/CMakeLists.txt.
