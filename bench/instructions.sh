@@ -13,35 +13,33 @@
 # default), --cases counts those cases alone, --jobs counts that many at once.
 # usage: instructions.sh [--max-own N] [--environments "BYTES..."] [--cases "CASE..."] [--jobs N] COUNT_CALLS "SIZE..." [QEMU [QEMU_OPTION...]]
 set -u
-usage() {
-	echo "usage: $0 [--max-own N] [--environments \"BYTES...\"] [--cases \"CASE...\"] [--jobs N] COUNT_CALLS \"SIZE...\" [QEMU [QEMU_OPTION...]]" >&2
-	exit 2
-}
-numbers() { for n in $1; do case $n in *[!0-9]*) usage ;; esac; done; [ -n "$1" ] || usage; }
+. "$(dirname "$0")/../scripts/lib.sh"
+usage="usage: $VU_SCRIPT [--max-own N] [--environments \"BYTES...\"] [--cases \"CASE...\"] [--jobs N] COUNT_CALLS \"SIZE...\" [QEMU [QEMU_OPTION...]]"
+numbers() { for n in $1; do case $n in *[!0-9]*) usage_error "not a number: $n" ;; esac; done; [ -n "$1" ] || usage_error "wants numbers"; }
 max_own= environments=- jobs=4
 cases="same_value alternating_values new_variable"
 while [ $# -gt 0 ]; do
-	case $1 in -*) [ $# -ge 2 ] || usage ;; *) break ;; esac
+	case $1 in -*) [ $# -ge 2 ] || usage_error "$1 wants a value" ;; *) break ;; esac
 	case $1 in
 	--max-own) numbers "$2"; max_own=$2 ;;
 	--environments) numbers "$2"; environments=$2 ;;
 	--jobs) numbers "$2"; jobs=$2 ;;
 	--cases)
 		for case in $2; do
-			case " same_value alternating_values new_variable " in *" $case "*) ;; *) usage ;; esac
+			case " same_value alternating_values new_variable " in *" $case "*) ;; *) usage_error "no case $case" ;; esac
 		done
-		[ -n "$2" ] || usage
+		[ -n "$2" ] || usage_error "--cases wants a case"
 		cases=$2
 		;;
-	*) usage ;;
+	*) usage_error "unknown option: $1" ;;
 	esac
 	shift 2
 done
-[ $# -ge 2 ] || usage
+[ $# -ge 2 ] || usage_error "wants the program and the sizes"
 program=$1 sizes=$2
 shift 2
 numbers "$sizes"
-[ "$jobs" -gt 0 ] || usage
+[ "$jobs" -gt 0 ] || usage_error "--jobs wants at least 1"
 # The emulator's words, split again where they are used: none holds a blank.
 emulator=$*
 few=10 many=30
@@ -78,8 +76,6 @@ per_call() {
 	echo $(((whole_many - whole_few) / (many - few))) $(((own_many - own_few) / (many - few)))
 }
 
-failed=0 first_own=
-fail() { echo "FAIL: $*"; failed=1; }
 printf '%-12s %-18s %6s %11s %10s %12s %6s %8s %4s\n' instructions case size environment setenv vu_esetenv added ratio own
 for bytes in $environments; do
 	for size in $sizes; do
@@ -89,15 +85,15 @@ for bytes in $environments; do
 			plain_own=${plain#* } plain=${plain% *} own=${ours#* } ours=${ours% *}
 			printf '%-12s %-18s %6s %11s %10s %12s %6s %8s %4s\n' instructions $case "$size" "$bytes" "$plain" "$ours" \
 				$((ours - plain)) "$(awk "BEGIN { printf \"%.4f\", $ours / $plain }")" "$own"
-			where="($case, $size variables, environment $bytes)"
-			[ "$plain_own" -eq 0 ] || fail "plain setenv runs $plain_own instructions of libvu per call $where"
-			[ "$own" -gt 0 ] || fail "no instruction of libvu counted per call of vu_esetenv $where"
-			[ -z "$max_own" ] || [ "$own" -le "$max_own" ] ||
-				fail "vu_esetenv runs $own instructions of its own per call $where; at most $max_own allowed"
-			[ -n "$first_own" ] || first_own=$own
-			[ "$own" -eq "$first_own" ] ||
-				fail "vu_esetenv runs $own instructions of its own per call $where, but $first_own in the first row"
+			echo "$plain_own" >>"$work/plain-own"
+			echo "$own" >>"$work/own"
 		done
 	done
 done
+# What the rows above hold, each once: the row that differs is in the table.
+expect "libvu's instructions per call of a plain setenv, in every row" 0 "$(sort -u "$work/plain-own" | tr '\n' ' ' | sed 's/ $//')"
+own=$(sort -u "$work/own" | tr '\n' ' ' | sed 's/ $//')
+expect "libvu's own instructions per call of vu_esetenv, the same in every row" "$(head -n 1 "$work/own")" "$own"
+check "some of libvu's own instructions counted" test "$own" != 0
+[ -z "$max_own" ] || check "at most $max_own of libvu's own instructions per call" test "$(sort -n "$work/own" | tail -n 1)" -le "$max_own"
 exit $failed
