@@ -98,9 +98,10 @@ need_packages() {
 		exit 1
 	fi
 	echo "$VU_SCRIPT: installing$need_missing" >&2
-	apt-get update -qq >&2
+	# Another script's install may hold dpkg's lock: wait for it.
+	apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
 	# shellcheck disable=SC2086 # a list of package names
-	DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need_missing >&2
+	DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $need_missing >&2
 }
 
 # project_version DIR: the version of project() in DIR/CMakeLists.txt.
