@@ -13,7 +13,7 @@
 # default), --cases counts those cases alone, --jobs counts that many at once.
 # usage: instructions.sh [--max-own N] [--environments "BYTES..."] [--cases "CASE..."] [--jobs N] COUNT_CALLS "SIZE..." [QEMU [QEMU_OPTION...]]
 set -u
-. "$(dirname "$0")/../scripts/lib.sh"
+. "$(dirname "$0")/../test/lib.sh"
 usage="usage: $VU_SCRIPT [--max-own N] [--environments \"BYTES...\"] [--cases \"CASE...\"] [--jobs N] COUNT_CALLS \"SIZE...\" [QEMU [QEMU_OPTION...]]"
 numbers() { for n in $1; do case $n in *[!0-9]*) usage_error "not a number: $n" ;; esac; done; [ -n "$1" ] || usage_error "wants numbers"; }
 max_own= environments=- jobs=4

@@ -1,62 +1,9 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# The shell library of scripts/ and test/, sourced by sh or bash. Sourcing it
-# defines functions and runs nothing.
-
-# The sourcing script, as its messages name it: its folder and name (scripts/build).
-VU_SCRIPT=${0%/*}
-VU_SCRIPT=${VU_SCRIPT##*/}/${0##*/}
-# expect and check report each thing they hold, and set this when it does not
-# hold; a script ends with exit $failed.
-failed=0
-
-# fail MESSAGE...: says what failed, and ends the script with status 1.
-fail() {
-	echo "FAIL: $*"
-	exit 1
-}
-
-# expect WHAT WANTED GOT: "ok: WHAT: GOT", or a FAIL line with both.
-expect() {
-	if [ "$2" = "$3" ]; then
-		echo "ok: $1: $3"
-	else
-		printf 'FAIL: %s\n  wanted: %s\n  got:    %s\n' "$1" "$2" "$3"
-		failed=1
-	fi
-}
-
-# check WHAT COMMAND...: "ok: WHAT" if COMMAND succeeds, else a FAIL line and its output.
-check() {
-	check_what=$1
-	shift
-	if check_output=$("$@" 2>&1); then
-		echo "ok: $check_what"
-	else
-		echo "FAIL: $check_what"
-		[ -z "$check_output" ] || printf '%s\n' "$check_output" | sed 's/^/  /'
-		failed=1
-	fi
-}
-
-# logged FILE COMMAND...: runs COMMAND with its output in FILE, which is shown
-# on standard error if it fails; its status.
-logged() {
-	logged_file=$1
-	shift
-	"$@" >"$logged_file" 2>&1 && return 0
-	logged_status=$?
-	sed 's/^/  /' "$logged_file" >&2
-	echo "$VU_SCRIPT: failed, status $logged_status: $*" >&2
-	return $logged_status
-}
-
-# usage_error MESSAGE: MESSAGE and $usage on standard error, and status 2.
-usage_error() {
-	echo "$VU_SCRIPT: $1" >&2
-	echo "$usage" >&2
-	exit 2
-}
+# The scripts' shell library, sourced by sh or bash: the checks' (test/lib.sh),
+# and what the scripts need beyond them. Sourcing it defines functions and runs
+# nothing. bash knows the file it sources; sh, the script, which is in scripts/.
+. "$(dirname "${BASH_SOURCE:-$0}")/../test/lib.sh"
 
 # no_arguments "$@": --help prints $usage; any other argument is an error.
 no_arguments() {
@@ -109,10 +56,18 @@ project_version() {
 	sed -n 's/^project(vu VERSION \([0-9][0-9.]*\)[ )].*/\1/p' "$1/CMakeLists.txt"
 }
 
-# run_suite BUILD_DIR [CTEST_OPTION...]: the build's tests, all CPUs at once.
-# Every test has a TIMEOUT of its own.
-run_suite() {
-	run_suite_dir=$1
-	shift
-	ctest --test-dir "$run_suite_dir" -j "$(nproc)" --output-on-failure --no-tests=error "$@"
+# test_timeout DIR: the seconds after which a test that has not ended fails,
+# as DIR/CMakeLists.txt sets them for CTest.
+test_timeout() {
+	sed -n 's/^ *set(DART_TESTING_TIMEOUT \([0-9][0-9]*\) .*/\1/p' "$1/CMakeLists.txt"
+}
+
+# passed_elf_check BUILD_DIR: the last run of the suite in BUILD_DIR ran the
+# ELF check of the shared object in full, its target's ELF header included,
+# and it passed.
+passed_elf_check() {
+	passed_elf_log=$(sed -n '/^[0-9]*\/[0-9]* Test: shared_object_elf$/,/^"shared_object_elf" end time/p' \
+		"$1/Testing/Temporary/LastTest.log")
+	printf '%s\n' "$passed_elf_log" | grep -qx 'Test Passed.' || fail "the ELF check did not run, or did not pass"
+	printf '%s\n' "$passed_elf_log" | grep -q '^ok: machine: ' || fail "the ELF check did not check the target's ELF header"
 }

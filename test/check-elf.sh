@@ -10,7 +10,7 @@
 # usage: check-elf.sh LIBRARY SONAME OBJDUMP [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT...
 #   (the row's fields; none: a target not in the table)
 set -u
-. "$(dirname "$0")/../scripts/lib.sh"
+. "$(dirname "$0")/lib.sh"
 usage="usage: $VU_SCRIPT LIBRARY SONAME OBJDUMP [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT..."
 [ $# -ge 5 ] || usage_error "wants a library, its SONAME, an objdump and its objects"
 lib=$1 want_soname=$2 objdump=$3

@@ -10,7 +10,7 @@
 # begins with ./example.
 # usage: check-example.sh [--name-as-given] README EXAMPLE_C COMMAND...   (COMMAND: the built example, behind its emulator)
 set -u
-. "$(dirname "$0")/../scripts/lib.sh"
+. "$(dirname "$0")/lib.sh"
 usage="usage: $VU_SCRIPT [--name-as-given] README EXAMPLE_C COMMAND..."
 as_given=no
 case ${1-} in

@@ -8,7 +8,7 @@
 # library and nothing of the build tree.
 # usage: check-installed.sh BUILD_DIR TESTS_DIR [EMULATOR...]   (TESTS_DIR: relative to the prefix)
 set -u
-. "$(dirname "$0")/../scripts/lib.sh"
+. "$(dirname "$0")/lib.sh"
 usage="usage: $VU_SCRIPT BUILD_DIR TESTS_DIR [EMULATOR...]"
 [ $# -ge 2 ] || usage_error "wants a build directory and the tests' directory"
 build=$1 tests=$2

@@ -5,7 +5,7 @@
 # entry, and the upstream part of debian/changelog's newest version where the
 # tree has Debian's packaging (a release tarball has none).
 # usage: check-version.sh VERSION SOURCE_DIR
-. "$(dirname "$0")/../scripts/lib.sh"
+. "$(dirname "$0")/lib.sh"
 usage="usage: $VU_SCRIPT VERSION SOURCE_DIR"
 [ $# -eq 2 ] || usage_error "wants a version and a source directory"
 version=$1 dir=$2

@@ -7,7 +7,7 @@
 # that it stops has not tried them all, and fails.
 # usage: fuzz.sh PROGRAM CORPUS WORK_DIR RUNS MAX_SECONDS
 set -eu
-. "$(dirname "$0")/../scripts/lib.sh"
+. "$(dirname "$0")/lib.sh"
 usage="usage: $VU_SCRIPT PROGRAM CORPUS WORK_DIR RUNS MAX_SECONDS"
 [ $# -eq 5 ] || usage_error "wants five arguments"
 program=$1 corpus=$2 work=$3 runs=$4 seconds=$5

@@ -6,7 +6,7 @@
 # git), so that it lints the same files in a checkout and in a release tarball.
 # usage: reuse-lint.sh SOURCE_DIR
 set -eu
-. "$(dirname "$0")/../scripts/lib.sh"
+. "$(dirname "$0")/lib.sh"
 usage="usage: $VU_SCRIPT SOURCE_DIR"
 [ $# -eq 1 ] || usage_error "wants the source directory"
 command -v reuse >/dev/null || fail "reuse_lint: reuse not found (Debian package reuse)"

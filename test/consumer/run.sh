@@ -7,7 +7,7 @@
 # usage: run.sh --pkg-config|--no-pkg-config BUILD_DIR WORK_DIR C_COMPILER [EMULATOR...] -- [CMAKE_OPTION...]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../scripts/lib.sh"
+. "$here/../lib.sh"
 usage="usage: $VU_SCRIPT --pkg-config|--no-pkg-config BUILD_DIR WORK_DIR C_COMPILER [EMULATOR...] -- [CMAKE_OPTION...]"
 [ $# -ge 5 ] || usage_error "wants its five arguments"
 case $1 in
@@ -43,4 +43,4 @@ echo "== pkg-config --cflags --libs vu"
 PKG_CONFIG_LIBDIR=$(dirname "$(find "$prefix" -name vu.pc)")
 export PKG_CONFIG_LIBDIR
 "$cc" "$here/consumer.c" $(pkg-config --cflags --libs vu) -Wl,-rpath,"$(pkg-config --variable=libdir vu)" -o "$work/consumer_pc"
-sh "$here/../expect.sh" 0 VU_CONSUMER=installed "" $emulator "$work/consumer_pc"
+sh "$here/../check-output.sh" 0 VU_CONSUMER=installed "" $emulator "$work/consumer_pc"

@@ -4,7 +4,7 @@
 # Runs COMMAND, and passes only if it exits with STATUS and writes exactly the
 # line STDOUT on standard output and the line STDERR on standard error ("":
 # nothing at all).
-# usage: expect.sh STATUS STDOUT STDERR COMMAND [ARG...]
+# usage: check-output.sh STATUS STDOUT STDERR COMMAND [ARG...]
 set -u
 [ $# -ge 4 ] || { echo "usage: $0 STATUS STDOUT STDERR COMMAND [ARG...]" >&2; exit 2; }
 case $1 in '' | *[!0-9]*) echo "usage: $0 STATUS STDOUT STDERR COMMAND [ARG...]" >&2; exit 2 ;; esac

@@ -1,0 +1,67 @@
+# SPDX-FileCopyrightText: 2026 libvu developers
+# SPDX-License-Identifier: MIT
+# The checks' shell library, sourced by sh or bash from test/, bench/ and
+# scripts/. Sourcing it defines functions and runs nothing.
+
+# The sourcing script, as its messages name it: its folder and name (test/check-elf.sh).
+VU_SCRIPT=${0%/*}
+VU_SCRIPT=${VU_SCRIPT##*/}/${0##*/}
+# expect and check report each thing they hold, and set this when it does not
+# hold; a script ends with exit $failed.
+failed=0
+
+# fail MESSAGE...: says what failed, and ends the script with status 1.
+fail() {
+	echo "FAIL: $*"
+	exit 1
+}
+
+# expect WHAT WANTED GOT: "ok: WHAT: GOT", or a FAIL line with both.
+expect() {
+	if [ "$2" = "$3" ]; then
+		echo "ok: $1: $3"
+	else
+		printf 'FAIL: %s\n  wanted: %s\n  got:    %s\n' "$1" "$2" "$3"
+		failed=1
+	fi
+}
+
+# check WHAT COMMAND...: "ok: WHAT" if COMMAND succeeds, else a FAIL line and its output.
+check() {
+	check_what=$1
+	shift
+	if check_output=$("$@" 2>&1); then
+		echo "ok: $check_what"
+	else
+		echo "FAIL: $check_what"
+		[ -z "$check_output" ] || printf '%s\n' "$check_output" | sed 's/^/  /'
+		failed=1
+	fi
+}
+
+# logged FILE COMMAND...: runs COMMAND with its output in FILE, which is shown
+# on standard error if it fails; its status.
+logged() {
+	logged_file=$1
+	shift
+	"$@" >"$logged_file" 2>&1 && return 0
+	logged_status=$?
+	sed 's/^/  /' "$logged_file" >&2
+	echo "$VU_SCRIPT: failed, status $logged_status: $*" >&2
+	return $logged_status
+}
+
+# usage_error MESSAGE: MESSAGE and $usage on standard error, and status 2.
+usage_error() {
+	echo "$VU_SCRIPT: $1" >&2
+	echo "$usage" >&2
+	exit 2
+}
+
+# run_suite BUILD_DIR [CTEST_OPTION...]: the build's tests, all CPUs at once.
+# Every test has a timeout (DART_TESTING_TIMEOUT in CMakeLists.txt).
+run_suite() {
+	run_suite_dir=$1
+	shift
+	ctest --test-dir "$run_suite_dir" -j "$(nproc)" --output-on-failure --no-tests=error "$@"
+}
