@@ -1,49 +1,97 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# Sourced by bash: the Debian packages that each script and each leg of
-# scripts/test needs, for need_packages (scripts/lib.sh). Sourcing it runs nothing.
+# Sourced by bash from the project's root, with scripts/targets.sh: the Debian
+# packages that each script and each leg of the suite needs, for need_packages
+# (scripts/lib.sh). Each package is named once, in the list that says why;
+# the others take that list. Sourcing it runs nothing.
 
-# Every preset: CMake, Ninja, GCC and binutils; pkg-config for the consumer;
-# script(1) to run the README's example on a terminal.
-PRESET_PACKAGES=(cmake ninja-build gcc g++ binutils pkgconf bsdutils)
+# CMake with Ninja and make, GCC, binutils and libc's headers.
+BUILD_TOOLS=(cmake ninja-build make gcc g++ binutils libc6-dev)
+# Every preset: pkg-config for the consumer; script(1), which runs the
+# README's example on a terminal.
+PRESET_PACKAGES=("${BUILD_TOOLS[@]}" pkgconf bsdutils)
 # The host preset's linters, valgrind, and strace for the loader's figures.
 HOST_PACKAGES=("${PRESET_PACKAGES[@]}" valgrind strace clang-tidy cppcheck reuse groff-base)
 # Clang, and its libFuzzer for the fuzz target.
 CLANG_PACKAGES=("${PRESET_PACKAGES[@]}" clang libclang-rt-dev)
 COVERAGE_PACKAGES=("${PRESET_PACKAGES[@]}" gcovr)
 MUSL_PACKAGES=("${PRESET_PACKAGES[@]}" musl-tools)
-# A cross preset: the row's compilers (cross_packages in scripts/targets.sh) and qemu.
+# A cross preset: qemu, and the row's compilers (cross_packages).
 CROSS_PACKAGES=("${PRESET_PACKAGES[@]}" qemu-user)
-# Upstream's tarball (scripts/release, scripts/deb): git archive of a commit, and
-# debian/changelog's version.
-RELEASE_PACKAGES=(git dpkg-dev)
-# scripts/check-release: the release, and the unpacked tarball's default build
-# (CMake's default generator, make) and suite.
-CHECK_RELEASE_PACKAGES=("${RELEASE_PACKAGES[@]}" cmake make gcc g++ binutils)
-# scripts/deb: debhelper's packages of the library, for this machine and cross-built for
-# powerpc (dpkg-buildpackage wants build-essential, dpkg-shlibdeps needs file).
-DEB_PACKAGES=(build-essential cmake ninja-build gcc g++ g++-powerpc-linux-gnu debhelper dpkg-dev file)
-# What scripts/build needs, and what the README's steps after it use: pkg-config and man.
-BUILD_PACKAGES=("${DEB_PACKAGES[@]}" pkgconf man-db)
-# scripts/check-packages and scripts/autopkgtest: lintian, pkg-config, and
-# mmdebstrap, which makes the autopkgtest's testbed.
-CHECK_PACKAGES_PACKAGES=(lintian pkgconf cmake ninja-build gcc dpkg-dev mmdebstrap)
-# scripts/musl-powerpc: musl's source, built with Debian's gcc for powerpc; its
-# C++ driver compiles with Debian's cc1plus for powerpc.
-MUSL_POWERPC_PACKAGES=(gcc-powerpc-linux-gnu g++-powerpc-linux-gnu make dpkg-dev)
-# scripts/musl-powerpc --soft-float: also libgcc from the gcc-N-source of the
-# cross gcc's major version N (gcc-12-source on Debian 12, gcc-14-source on 13),
-# which the script names from the compiler, and xz for its tarball.
-MUSL_POWERPC_SF_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" xz-utils)
-# scripts/uclibc-powerpc: uClibc-ng's source, built with Debian's gcc for powerpc
-# against the kernel's headers for powerpc; its configuration tool wants the host's
-# gcc. Its drivers compile libvu's C++ with Debian's g++ for powerpc.
-UCLIBC_POWERPC_PACKAGES=(uclibc-source gcc-powerpc-linux-gnu g++-powerpc-linux-gnu linux-libc-dev-powerpc-cross make gcc libc6-dev xz-utils)
-# scripts/device: a kernel from linux-source (its build tools want the host's gcc,
-# flex, bison and bc), BusyBox's source, cpio for the initramfs, and qemu.
-DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" g++-powerpc-linux-gnu cmake ninja-build binutils linux-source
-	gcc libc6-dev flex bison bc xz-utils cpio qemu-system-ppc)
+# Debian's compilers for 32-bit PowerPC, which the ppc32 toolchains that
+# scripts build wrap too.
+PPC32_PACKAGES=(gcc-powerpc-linux-gnu g++-powerpc-linux-gnu)
+# Archives of Debian's sources (.tar.xz), and the device's initramfs (cpio).
+ARCHIVE_PACKAGES=(xz-utils cpio)
+# dpkg-parsechangelog reads debian/changelog's version; dpkg-source unpacks
+# Debian's sources.
+DPKG_DEV_PACKAGES=(dpkg-dev)
+# Upstream's tarball (scripts/release): git archive of a commit.
+RELEASE_PACKAGES=(git "${DPKG_DEV_PACKAGES[@]}")
+# scripts/check-release: the release, and the unpacked tarball's default
+# build (CMake's default generator, make) and suite.
+CHECK_RELEASE_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}")
+# scripts/deb: debhelper's packages of the library, for this machine and
+# cross-built for powerpc (dpkg-buildpackage wants build-essential,
+# dpkg-shlibdeps needs file).
+DEB_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${PPC32_PACKAGES[@]}" build-essential debhelper file)
+# scripts/check-packages: lintian, and a consumer built through pkg-config.
+CHECK_PACKAGES_PACKAGES=("${PRESET_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" lintian)
+# scripts/autopkgtest: mmdebstrap makes its testbed.
+AUTOPKGTEST_PACKAGES=(mmdebstrap)
+# The packages leg: scripts/deb, then the checks of what it built.
+PACKAGES_PACKAGES=("${DEB_PACKAGES[@]}" "${CHECK_PACKAGES_PACKAGES[@]}" "${AUTOPKGTEST_PACKAGES[@]}")
+# scripts/build: the host and powerpc presets; and what the README's steps
+# after it use: pkg-config, and man.
+BUILD_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}" man-db)
+# scripts/musl-powerpc: musl's source, built with Debian's gcc for powerpc;
+# --soft-float also builds libgcc from the gcc-N-source of the cross gcc's
+# major version N, which the script names from the compiler.
+MUSL_POWERPC_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${DPKG_DEV_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}")
+# scripts/uclibc-powerpc: uClibc-ng's source, built with Debian's gcc for
+# powerpc against the kernel's headers for powerpc.
+UCLIBC_POWERPC_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${ARCHIVE_PACKAGES[@]}" uclibc-source
+	linux-libc-dev-powerpc-cross)
+# scripts/device: a kernel from linux-source (its build tools want flex, bison
+# and bc), BusyBox's source, each libc's toolchain, and qemu.
+DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}" linux-source flex bison bc
+	qemu-system-ppc)
 # scripts/ways-to-build: the default build, a packager's, and a 32-bit PowerPC SDK's.
-WAYS_PACKAGES=("${PRESET_PACKAGES[@]}" make g++-powerpc-linux-gnu qemu-user)
+WAYS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
+# scripts/mutants: the suite on glibc and musl, and every ppc32 row's build.
+MUTANTS_PACKAGES=("${MUSL_PACKAGES[@]}" "${MUSL_POWERPC_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}")
 # scripts/figures: both presets it measures, and gnuplot for the plot.
-FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" g++-powerpc-linux-gnu util-linux gnuplot-nox)
+FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}" util-linux gnuplot-nox)
+
+# cross_packages ARCH: what the row's compilers need: Debian's for its
+# triplet, or what the script that builds them needs.
+cross_packages() {
+	local toolchain triplet
+	toolchain=$(target "$1" toolchain) || return 1
+	case $toolchain in
+	-) triplet=$(target "$1" triplet) && echo "g++-${triplet//_/-}" ;;
+	scripts/musl-powerpc*) echo "${MUSL_POWERPC_PACKAGES[@]}" ;;
+	scripts/uclibc-powerpc*) echo "${UCLIBC_POWERPC_PACKAGES[@]}" ;;
+	*) echo "$VU_SCRIPT: no packages known for the toolchain $toolchain" >&2; return 1 ;;
+	esac
+}
+
+# leg_packages LEG: what a leg of the suite (scripts/test) needs.
+leg_packages() {
+	case $1 in
+	host) echo "${HOST_PACKAGES[@]}" ;;
+	static | sanitize) echo "${PRESET_PACKAGES[@]}" ;;
+	clang) echo "${CLANG_PACKAGES[@]}" ;;
+	coverage) echo "${COVERAGE_PACKAGES[@]}" ;;
+	musl) echo "${MUSL_PACKAGES[@]}" ;;
+	cross:*) echo "${CROSS_PACKAGES[@]}" "$(cross_packages "${1#cross:}")" ;;
+	toolchain:musl-powerpc*) echo "${MUSL_POWERPC_PACKAGES[@]}" ;;
+	toolchain:uclibc-powerpc) echo "${UCLIBC_POWERPC_PACKAGES[@]}" ;;
+	device) echo "${DEVICE_PACKAGES[@]}" ;;
+	ways) echo "${WAYS_PACKAGES[@]}" ;;
+	packages) echo "${PACKAGES_PACKAGES[@]}" ;;
+	release) echo "${CHECK_RELEASE_PACKAGES[@]}" ;;
+	mutants) echo "${MUTANTS_PACKAGES[@]}" ;;
+	*) echo "$VU_SCRIPT: no packages known for the leg $1" >&2; return 1 ;;
+	esac
+}
