@@ -31,11 +31,13 @@ install(FILES ${PROJECT_BINARY_DIR}/vuConfig.cmake ${PROJECT_BINARY_DIR}/vuConfi
   DESTINATION ${VU_CMAKE_DIR} COMPONENT dev)
 
 # The .pc file names its prefix, as distributions expect; pkg-config puts
-# PKG_CONFIG_SYSROOT_DIR before the paths it prints for a sysroot.
-set(VU_PC_PREFIX @CMAKE_INSTALL_PREFIX@)
+# PKG_CONFIG_SYSROOT_DIR before the paths it prints for a sysroot. A blank in
+# a path is escaped, as pkg-config reads it, and its output keeps the escape
+# for the shell.
+set(VU_PC_PREFIX @vu_pc_prefix@)
 foreach(dir LIBDIR INCLUDEDIR)
   if(IS_ABSOLUTE "${VU_INSTALL_${dir}}")
-    set(VU_PC_${dir} "${VU_INSTALL_${dir}}")
+    string(REPLACE " " "\\ " VU_PC_${dir} "${VU_INSTALL_${dir}}")
   else()
     set(VU_PC_${dir} "\${prefix}/${VU_INSTALL_${dir}}")
   endif()
@@ -50,6 +52,7 @@ else()
 endif()
 configure_file(cmake/vu.pc.in vu.pc.in @ONLY)
 install(CODE "
+  string(REPLACE \" \" \"\\\\ \" vu_pc_prefix \"\${CMAKE_INSTALL_PREFIX}\")
   string(RANDOM LENGTH 16 vu_pc_dir)
   set(vu_pc_dir \"${PROJECT_BINARY_DIR}/vu.pc.\${vu_pc_dir}\")
   configure_file(\"${PROJECT_BINARY_DIR}/vu.pc.in\" \"\${vu_pc_dir}/vu.pc\" @ONLY)

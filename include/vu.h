@@ -25,12 +25,13 @@ extern "C" {
  * existing value only when `rewrite` is non-zero. Both strings are borrowed for
  * the call alone. If the variable cannot be set, or either pointer is null, the
  * process ends with status 1 after printing
- * "<program>: failed setting environment variable <var>" on standard error,
- * one line of text. The name shows as given up to its first byte that is not
- * printable ASCII or well-formed UTF-8 (RFC 3629), or that is a C0 or C1
- * control or DEL; from there on each such byte shows as \xHH, each other
- * character as it is, cut between characters, ending in "...", past about a
- * kilobyte. A call that returns has succeeded.
+ * "<program>: failed setting environment variable <var>" on standard error.
+ * <program> is libc's, from argv[0], unescaped; all after it is one line of
+ * text. The name shows as given up to its first byte that is not printable
+ * ASCII or well-formed UTF-8 (RFC 3629), or that is a C0 or C1 control or
+ * DEL, or up to its first INT_MAX - 4 bytes; from there on each such byte
+ * shows as \xHH, each other character as it is, cut between characters,
+ * ending in "...", past about a kilobyte. A call that returns has succeeded.
  */
 VU_EXPORT void vu_esetenv(const char *var, const char *val, int rewrite) VU_NOEXCEPT;
 

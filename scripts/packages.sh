@@ -27,7 +27,7 @@ ARCHIVE_PACKAGES=(xz-utils cpio)
 # Debian's sources.
 DPKG_DEV_PACKAGES=(dpkg-dev)
 # Upstream's tarball (scripts/release): git archive of a commit.
-RELEASE_PACKAGES=(git "${DPKG_DEV_PACKAGES[@]}")
+RELEASE_PACKAGES=(git)
 # scripts/check-release: the release, and the unpacked tarball's default
 # build (CMake's default generator, make) and suite.
 CHECK_RELEASE_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}")
@@ -58,8 +58,8 @@ DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}" l
 	qemu-system-ppc)
 # scripts/ways-to-build: the default build, a packager's, and a 32-bit PowerPC SDK's.
 WAYS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
-# scripts/mutants: the suite on glibc and musl, and every ppc32 row's build.
-MUTANTS_PACKAGES=("${MUSL_PACKAGES[@]}" "${MUSL_POWERPC_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}")
+# scripts/mutants: the suite on glibc and musl.
+MUTANTS_PACKAGES=("${MUSL_PACKAGES[@]}")
 # scripts/figures: both presets it measures, and gnuplot for the plot.
 FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}" util-linux gnuplot-nox)
 

@@ -5,20 +5,15 @@
 # commit. Sourcing it runs nothing.
 
 # release_version: the version of CMakeLists.txt's project(), which NEWS's
-# newest entry ("libvu VERSION (YYYY-MM-DD)") and the upstream part of
-# debian/changelog's newest version must name too.
+# newest entry and debian/changelog must name too, as the suite's
+# test/check-version.sh holds them.
 release_version() {
-	local version news debian
+	local version
 	version=$(project_version .)
 	[ -n "$version" ] || { echo "$VU_SCRIPT: CMakeLists.txt has no project(vu VERSION ...)" >&2; return 1; }
-	news=$(sed -n 's/^libvu \([^ ]*\) ([0-9]\{4\}-[0-9][0-9]-[0-9][0-9])$/\1/p;T;q' NEWS)
-	debian=$(dpkg-parsechangelog -l debian/changelog -S Version)
-	debian=${debian#*:}
-	if [ "$news" != "$version" ] || [ "${debian%-*}" != "$version" ]; then
-		echo "$VU_SCRIPT: the versions disagree: CMakeLists.txt $version, NEWS $news" \
-			"(its first \"libvu VERSION (YYYY-MM-DD)\" line), debian/changelog $debian" >&2
-		return 1
-	fi
+	local check
+	check=$(sh test/check-version.sh "$version" .) ||
+		{ printf '%s\n' "$check" >&2; echo "$VU_SCRIPT: NEWS or debian/changelog does not name the version $version" >&2; return 1; }
 	echo "$version"
 }
 

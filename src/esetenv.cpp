@@ -46,11 +46,11 @@ size_t shown_length(const char *s)
 	return len;
 }
 
-// The name is shown as given up to its first byte to escape. From there on each
-// such byte shows as \xHH, so that the diagnostic stays one line of text and
-// sends no control to a terminal. That tail is cut between characters, ending in
-// "...", where it would outgrow a buffer on the stack: the process may be out of
-// memory.
+// The name is shown as given up to its first byte to escape, or for INT_MAX - 4
+// bytes at most, the precision of errx's int. From there on each such byte
+// shows as \xHH, so that the diagnostic stays one line of text and sends no
+// control to a terminal. That tail is cut between characters, ending in "...",
+// where it would outgrow a buffer on the stack: the process may be out of memory.
 [[noreturn, gnu::cold, gnu::noinline]] void fail(const char *var)
 {
 	if (var == nullptr)

@@ -65,3 +65,13 @@ run_suite() {
 	shift
 	ctest --test-dir "$run_suite_dir" -j "$(nproc)" --output-on-failure --no-tests=error "$@"
 }
+
+# copy_sources FROM TO: the sources of the project tree FROM, which may be no
+# git checkout (an unpacked release), copied into the directory TO: all but
+# git's data and what FROM/.gitignore keeps out of git (the build output).
+copy_sources() (
+	set -f
+	# shellcheck disable=SC2046 # a word per pattern, unexpanded
+	tar -C "$1" --exclude=./.git $(sed -n 's|/$||; s|^\([^#]\)|--exclude=./\1|p' "$1/.gitignore") -cf - . |
+		tar -xf - -C "$2"
+)

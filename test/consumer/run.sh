@@ -42,5 +42,8 @@ run_suite "$work/cmake"
 echo "== pkg-config --cflags --libs vu"
 PKG_CONFIG_LIBDIR=$(dirname "$(find "$prefix" -name vu.pc)")
 export PKG_CONFIG_LIBDIR
-"$cc" "$here/consumer.c" $(pkg-config --cflags --libs vu) -Wl,-rpath,"$(pkg-config --variable=libdir vu)" -o "$work/consumer_pc"
+# pkg-config escapes a blank in a path for the shell, which reads it back
+# through eval, as a user's build line does.
+eval "set -- $(pkg-config --cflags --libs vu) -Wl,-rpath,$(pkg-config --variable=libdir vu)"
+"$cc" "$here/consumer.c" "$@" -o "$work/consumer_pc"
 sh "$here/../check-output.sh" 0 VU_CONSUMER=installed "" $emulator "$work/consumer_pc"
