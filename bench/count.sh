@@ -12,7 +12,7 @@
 one_insn_per_tb=
 if [ -n "$emulator" ]; then
 	for option in -one-insn-per-tb -singlestep; do
-		if $emulator $option -version >/dev/null 2>&1; then
+		if emulated $option -version >/dev/null 2>&1; then
 			one_insn_per_tb=$option
 			break
 		fi
@@ -25,7 +25,7 @@ count() {
 		valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
 			sed -n 's/.*Collected : //p'
 	else
-		$emulator $one_insn_per_tb -d nochain,exec "$@" 2>&1 >/dev/null | grep -c '^Trace'
+		emulated $one_insn_per_tb -d nochain,exec "$@" 2>&1 >/dev/null | grep -c '^Trace'
 	fi
 }
 
@@ -49,7 +49,7 @@ count_own() {
 	else
 		own_program=$1
 		shift
-		$emulator $one_insn_per_tb -d nochain,exec "$own_program" --libvu-text "$@" 2>&1 >"$own_out" |
+		emulated $one_insn_per_tb -d nochain,exec "$own_program" --libvu-text "$@" 2>&1 >"$own_out" |
 			awk -v text="$own_out" '
 				function number(hex, n, i) {
 					for (i = 1; i <= length(hex); i++) n = n * 16 + index("0123456789abcdef", substr(hex, i, 1)) - 1

@@ -40,8 +40,7 @@ program=$1 sizes=$2
 shift 2
 numbers "$sizes"
 [ "$jobs" -gt 0 ] || usage_error "--jobs wants at least 1"
-# The emulator's words, split again where they are used: none holds a blank.
-emulator=$*
+emulator=$(IFS=$(printf '\t'); printf '%s' "$*")
 few=10 many=30
 
 . "$(dirname "$0")/count.sh"

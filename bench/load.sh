@@ -40,8 +40,7 @@ done
 [ $# -ge 4 ] || usage
 library=$1 none=$2 shared=$3 static=$4
 shift 4
-# The emulator's words, split again where they are used: none holds a blank.
-emulator=$*
+emulator=$(IFS=$(printf '\t'); printf '%s' "$*")
 # Faults and times mean something for programs that run natively only.
 [ -z "$emulator" ] || [ -z "$spawn" ] || usage
 . "$(dirname "$0")/count.sh"
@@ -62,7 +61,7 @@ syscalls() {
 	if [ -z "$emulator" ]; then
 		strace -qq -o "$work/trace" "$1" >/dev/null 2>&1 && wc -l <"$work/trace"
 	else
-		$emulator -strace "$1" 2>&1 >/dev/null | grep -c '^[0-9]* '
+		emulated -strace "$1" 2>&1 >/dev/null | grep -c '^[0-9]* '
 	fi
 }
 
@@ -76,7 +75,7 @@ measure() {
 
 # A program that cannot start (a library not found) would be counted all the same.
 for p in $programs; do
-	$emulator "$work/$p" || { echo "$0: $p exits with status $?, so it is not measured" >&2; exit 1; }
+	emulated "$work/$p" || { echo "$0: $p exits with status $?, so it is not measured" >&2; exit 1; }
 done
 printf '%-12s %10s %10s %10s %10s\n' load none shared static added
 set --

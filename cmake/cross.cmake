@@ -21,8 +21,8 @@ set(CMAKE_CXX_COMPILER ${target_triplet}-g++)
 # scripts/uclibc-powerpc) has its
 # sysroot there: the row names it from the project's root.
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH VU_SOURCE_DIR)
-string(CONFIGURE "${target_emulator}" target_emulator @ONLY)
-separate_arguments(CMAKE_CROSSCOMPILING_EMULATOR UNIX_COMMAND "${target_emulator}")
+separate_arguments(target_emulator UNIX_COMMAND "${target_emulator}")
+string(CONFIGURE "${target_emulator}" CMAKE_CROSSCOMPILING_EMULATOR @ONLY)
 
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/${target_triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

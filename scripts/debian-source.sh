@@ -6,9 +6,11 @@
 
 VU_SOURCE_APT=$PWD/build/apt
 
-# source_apt APT_GET_ARGUMENT...: apt-get on that list.
+# source_apt APT_GET_ARGUMENT...: apt-get on that list, one at a time: scripts
+# that run at once share it.
 source_apt() {
-	apt-get -o Dir::Etc::SourceList="$VU_SOURCE_APT/sources.list" -o Dir::Etc::SourceParts=/dev/null \
+	mkdir -p "$VU_SOURCE_APT"
+	flock "$VU_SOURCE_APT/lock" apt-get -o Dir::Etc::SourceList="$VU_SOURCE_APT/sources.list" -o Dir::Etc::SourceParts=/dev/null \
 		-o Dir::State::Lists="$VU_SOURCE_APT/lists" -o Dir::Cache="$VU_SOURCE_APT/cache" \
 		-o APT::Sandbox::User="$(id -un)" "$@"
 }

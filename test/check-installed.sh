@@ -30,7 +30,7 @@ for program in "$(dirname "$runner")"/vu_*; do
 	expect "${program##*/}'s RPATH, relative to itself" "\$ORIGIN/" "$(printf '%.8s' "$rpath")"
 	expect "${program##*/}'s RUNPATH" "" "$(readelf -d "$program" | grep '(RUNPATH)')"
 done
-VU_TEST_EMULATOR="$*" sh "$runner" >"$stage/out" 2>&1
+sh "$runner" "$@" >"$stage/out" 2>&1
 status=$?
 cat "$stage/out"
 echo "installed suite${*:+ under $*}: $(awk '/^[0-9]+ passed, [0-9]+ failed, [0-9]+ skipped$/ { p += $1; f += $3; s += $5 }

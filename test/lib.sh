@@ -75,3 +75,13 @@ copy_sources() (
 	tar -C "$1" --exclude=./.git $(sed -n 's|/$||; s|^\([^#]\)|--exclude=./\1|p' "$1/.gitignore") -cf - . |
 		tar -xf - -C "$2"
 )
+
+# A script keeps the emulator's words (qemu and its options) in $emulator,
+# tab-separated, so that a word may hold a blank: a sysroot in a path with
+# spaces. emulated COMMAND...: COMMAND behind those words (none: as it is).
+emulated() (
+	IFS=$(printf '\t')
+	set -f
+	# shellcheck disable=SC2086 # the emulator's words
+	exec $emulator "$@"
+)

@@ -17,10 +17,10 @@ case $1 in
 esac
 build=$2 work=$3 cc=$4
 shift 4
-# The emulator's words, up to "--"; none holds a blank.
-emulator=
+# The emulator's words, up to "--", tab-separated (emulated, test/lib.sh).
+tab=$(printf '\t') emulator=
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
-	emulator="$emulator $1"
+	emulator="$emulator${emulator:+$tab}$1"
 	shift
 done
 [ "${1-}" = -- ] || usage_error "wants -- after the emulator"
@@ -34,7 +34,7 @@ echo "== find_package(vu)"
 # The package is named by its own directory: an SDK's toolchain file sets
 # CMAKE_FIND_ROOT_PATH to its sysroot, which hides any other prefix.
 cmake -S "$here" -B "$work/cmake" -Dvu_DIR="$(dirname "$(find "$prefix" -name vuConfig.cmake)")" \
-	-DCMAKE_CROSSCOMPILING_EMULATOR="$(echo $emulator | tr ' ' ';')" "$@"
+	-DCMAKE_CROSSCOMPILING_EMULATOR="$(printf '%s' "$emulator" | tr '\t' ';')" "$@"
 cmake --build "$work/cmake"
 run_suite "$work/cmake"
 
@@ -46,4 +46,7 @@ export PKG_CONFIG_LIBDIR
 # through eval, as a user's build line does.
 eval "set -- $(pkg-config --cflags --libs vu) -Wl,-rpath,$(pkg-config --variable=libdir vu)"
 "$cc" "$here/consumer.c" "$@" -o "$work/consumer_pc"
+IFS=$tab
+set -f
+# shellcheck disable=SC2086 # the emulator's words
 sh "$here/../check-output.sh" 0 VU_CONSUMER=installed "" $emulator "$work/consumer_pc"
