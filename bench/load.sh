@@ -16,6 +16,7 @@
 # usage: load.sh [--spawn SPAWN] [--runs N] LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]
 # LIBRARY: the shared libvu under its SONAME, libvu.so.1.
 set -u
+. "$(dirname "$0")/../test/lib.sh"
 usage() {
 	echo "usage: $0 [--spawn SPAWN] [--runs N] LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]" >&2
 	exit 2
