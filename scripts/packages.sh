@@ -11,7 +11,7 @@ BUILD_TOOLS=(cmake ninja-build make gcc g++ binutils libc6-dev)
 # README's example on a terminal.
 PRESET_PACKAGES=("${BUILD_TOOLS[@]}" pkgconf bsdutils)
 # The host preset's linters, valgrind, and strace for the loader's figures.
-HOST_PACKAGES=("${PRESET_PACKAGES[@]}" valgrind strace clang-tidy cppcheck reuse groff-base)
+HOST_PACKAGES=("${PRESET_PACKAGES[@]}" valgrind strace clang-tidy cppcheck reuse groff-base shellcheck)
 # Clang, and its libFuzzer for the fuzz target.
 CLANG_PACKAGES=("${PRESET_PACKAGES[@]}" clang libclang-rt-dev)
 COVERAGE_PACKAGES=("${PRESET_PACKAGES[@]}" gcovr)
