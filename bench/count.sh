@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=sh
 # Sourced by the scripts beside it, once they have set $emulator (empty: the host).
 # count PROGRAM [ARGUMENT...]: the instructions that the whole process executes,
 # exactly: valgrind's callgrind on the host, or under $emulator (a qemu-user

@@ -16,7 +16,7 @@ set -u
 . "$(dirname "$0")/../test/lib.sh"
 usage="usage: $VU_SCRIPT [--max-own N] [--environments \"BYTES...\"] [--cases \"CASE...\"] [--jobs N] COUNT_CALLS \"SIZE...\" [QEMU [QEMU_OPTION...]]"
 numbers() { for n in $1; do case $n in *[!0-9]*) usage_error "not a number: $n" ;; esac; done; [ -n "$1" ] || usage_error "wants numbers"; }
-max_own= environments=- jobs=4
+max_own='' environments=- jobs=4
 cases="same_value alternating_values new_variable"
 while [ $# -gt 0 ]; do
 	case $1 in -*) [ $# -ge 2 ] || usage_error "$1 wants a value" ;; *) break ;; esac
@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
 	--jobs) numbers "$2"; jobs=$2 ;;
 	--cases)
 		for case in $2; do
-			case " same_value alternating_values new_variable " in *" $case "*) ;; *) usage_error "no case $case" ;; esac
+			case $case in same_value | alternating_values | new_variable) ;; *) usage_error "no case $case" ;; esac
 		done
 		[ -n "$2" ] || usage_error "--cases wants a case"
 		cases=$2
@@ -55,8 +55,11 @@ for bytes in $environments; do
 			for routine in setenv vu_esetenv; do
 				for calls in $few $many; do
 					(
-						[ "$bytes" = - ] || export VU_PAD="$(printf "%${bytes}s" '' | tr ' ' p)"
-						count_own "$program" $routine $case "$size" $calls
+						if [ "$bytes" != - ]; then
+							VU_PAD=$(printf "%${bytes}s" '' | tr ' ' p)
+							export VU_PAD
+						fi
+						count_own "$program" "$routine" "$case" "$size" "$calls"
 					) >"$work/$bytes-$size-$case-$routine-$calls" &
 					started=$((started + 1))
 					[ $((started % jobs)) -ne 0 ] || wait
@@ -69,9 +72,11 @@ wait
 
 # per_call ENVIRONMENT SIZE CASE ROUTINE: "WHOLE OWN" per call, the difference of two runs
 per_call() {
-	read -r whole_few own_few <"$work/$1-$2-$3-$4-$few" && read -r whole_many own_many <"$work/$1-$2-$3-$4-$many" &&
-		[ "$whole_many" -gt "$whole_few" ] ||
-		{ echo "$0: no count for $4 $3 $2 (environment $1)" >&2; exit 1; }
+	if ! read -r whole_few own_few <"$work/$1-$2-$3-$4-$few" || ! read -r whole_many own_many <"$work/$1-$2-$3-$4-$many" ||
+		[ "$whole_many" -le "$whole_few" ]; then
+		echo "$0: no count for $4 $3 $2 (environment $1)" >&2
+		exit 1
+	fi
 	echo $(((whole_many - whole_few) / (many - few))) $(((own_many - own_few) / (many - few)))
 }
 
@@ -79,10 +84,10 @@ printf '%-12s %-18s %6s %11s %10s %12s %6s %8s %4s\n' instructions case size env
 for bytes in $environments; do
 	for size in $sizes; do
 		for case in $cases; do
-			plain=$(per_call "$bytes" "$size" $case setenv) || exit 1
-			ours=$(per_call "$bytes" "$size" $case vu_esetenv) || exit 1
+			plain=$(per_call "$bytes" "$size" "$case" setenv) || exit 1
+			ours=$(per_call "$bytes" "$size" "$case" vu_esetenv) || exit 1
 			plain_own=${plain#* } plain=${plain% *} own=${ours#* } ours=${ours% *}
-			printf '%-12s %-18s %6s %11s %10s %12s %6s %8s %4s\n' instructions $case "$size" "$bytes" "$plain" "$ours" \
+			printf '%-12s %-18s %6s %11s %10s %12s %6s %8s %4s\n' instructions "$case" "$size" "$bytes" "$plain" "$ours" \
 				$((ours - plain)) "$(awk "BEGIN { printf \"%.4f\", $ours / $plain }")" "$own"
 			echo "$plain_own" >>"$work/plain-own"
 			echo "$own" >>"$work/own"

@@ -27,7 +27,7 @@ if [ "${VU_LOAD_ENV-}" != fixed ]; then
 	exec env -i VU_LOAD_ENV=fixed PATH=/usr/local/bin:/usr/bin:/bin sh "$0" "$@"
 fi
 
-spawn= runs=1000
+spawn='' runs=1000
 number() { case $1 in '' | *[!0-9]*) usage ;; esac; }
 while [ $# -gt 0 ]; do
 	case $1 in -*) [ $# -ge 2 ] || usage ;; *) break ;; esac
@@ -91,7 +91,9 @@ if [ -n "$spawn" ]; then
 	cpu=$(taskset -pc $$ | sed 's/.*: *//; s/[,-].*//')
 	setarch -R taskset -c "$cpu" ./spawn "$runs" "$work/none" "$work/shared" "$work/static" \
 		>"$work/spawn.txt" || exit 1
+	# shellcheck disable=SC2046 # a word per program
 	measure faults $(awk '{ print $4 }' "$work/spawn.txt")
+	# shellcheck disable=SC2046 # a word per program
 	measure us $(awk '{ print $3 }' "$work/spawn.txt")
 	awk '{ us[NR] = $3 } END { printf "%-12s %10s %10.3f %10s %10.3f\n", "ratio", "shared/none",
 		us[2] / us[1], "shared/static", us[2] / us[3] }' "$work/spawn.txt"

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2034 # lists for the scripts that source this file
 # Sourced by bash from the project's root, with scripts/targets.sh: the Debian
 # packages that each script and each leg of the suite needs, for need_packages
 # (scripts/lib.sh). Each package is named once, in the list that says why;

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by bash from the project's root: cmake/targets.txt for the shell,
 # through CMake's own reader of it. Sourcing it runs nothing.
 

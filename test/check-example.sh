@@ -31,6 +31,7 @@ block() {
 		inside { print }' "$readme"
 }
 
+# shellcheck disable=SC2016 # the README's backquotes
 block '^`doc/example[.]c`:$' >"$work/readme.c"
 check "the README's copy of doc/example.c is doc/example.c" diff -u "$work/readme.c" "$source"
 block 'prints:$' >"$work/readme.out"
@@ -44,7 +45,7 @@ if [ $as_given = yes ]; then
 	sed -i "s|^$name: |./$name: |" "$work/readme.out"
 	shows="$shows, the program named ./$name in the failure line as errx names it here"
 fi
-quoted= words=0
+quoted='' words=0
 for word; do
 	words=$((words + 1))
 	[ $words -lt $# ] || word=./$name

@@ -36,6 +36,7 @@ cat "$stage/out"
 echo "installed suite${*:+ under $*}: $(awk '/^[0-9]+ passed, [0-9]+ failed, [0-9]+ skipped$/ { p += $1; f += $3; s += $5 }
 	END { print p + 0 " passed, " f + 0 " failed, " s + 0 " skipped" }' "$stage/out")"
 expect "the staged runner's exit status" 0 "$status"
+# shellcheck disable=SC2016 # expanded by the inner sh
 check "the staged runner passed a case and failed none" \
 	sh -c '! grep "^FAIL: " "$1" && grep -q "^PASS: " "$1"' check "$stage/out"
 exit $failed

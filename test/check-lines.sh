@@ -17,7 +17,9 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 "
 	shift
 done
-[ $# -ge 2 ] && [ -n "$patterns" ] || usage_error "wants patterns, then -- and a command"
+if [ $# -lt 2 ] || [ -z "$patterns" ]; then
+	usage_error "wants patterns, then -- and a command"
+fi
 shift
 output=$("$@" 2>&1)
 status=$?
@@ -25,6 +27,7 @@ printf '%s\n' "$output"
 expect "${1##*/}'s exit status" "$want_status" "$status"
 while IFS= read -r pattern; do
 	[ -n "$pattern" ] || continue
+	# shellcheck disable=SC2016 # expanded by the inner sh
 	check "a line of the form $pattern" sh -c 'printf "%s\n" "$1" | grep -Eqx -- "$2"' - "$output" "$pattern"
 done <<EOF2
 $patterns

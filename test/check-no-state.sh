@@ -9,7 +9,7 @@ for object; do
 	state=$(readelf -S -W "$object" | sed 's/^ *\[ *[0-9]*\] //' |
 		awk '$1 ~ /^\.(data|bss|tdata|tbss|sdata|sbss)/ && $5 !~ /^0+$/ { print $1 " (" $5 " bytes)" }')
 	if [ -n "$state" ]; then
-		echo "FAIL: $object keeps state in:" $state
+		echo "FAIL: $object keeps state in: $(printf '%s' "$state" | tr '\n' ' ')"
 		failed=1
 	else
 		echo "ok: $object has no writable or thread-local data"

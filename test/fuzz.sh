@@ -28,4 +28,4 @@ if [ "$tried" != "$runs" ]; then
 	fail "$(basename "$program") tried ${tried:-no} inputs of $runs before its guard of $seconds s stopped it"
 fi
 echo "figure: $(basename "$program"): $tried inputs tried in $took s, none broke the contract" \
-	"(the corpus grew from $(ls "$corpus" | wc -l) to $(ls "$work/corpus" | wc -l) inputs)"
+	"(the corpus grew from $(find "$corpus" -type f | wc -l) to $(find "$work/corpus" -type f | wc -l) inputs)"

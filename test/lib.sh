@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=sh disable=SC2034,SC2154 # failed is the sourcing script's, usage and emulator its own
 # The checks' shell library, sourced by sh or bash from test/, bench/ and
 # scripts/. Sourcing it defines functions and runs nothing.
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# shellcheck over every shell file of the project's sources (as copy_sources
+# Runs shellcheck over every shell file of the project's sources (as copy_sources
 # copies them): those named *.sh and those whose first line runs sh or bash.
 # Each sourced file follows what it sources from the folder it lies in.
 # usage: lint-shell.sh SOURCE_DIR
