@@ -10,6 +10,10 @@
 # usage: check-elf.sh LIBRARY SONAME OBJDUMP [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT...
 #   (the row's fields; none: a target not in the table)
 set -u
+# Every line read here is readelf's or objdump's, whose words binutils translates:
+# in the C locale, which LANGUAGE does not override, they are English.
+LC_ALL=C
+export LC_ALL
 . "$(dirname "$0")/../scripts/lib.sh"
 usage="usage: $VU_SCRIPT LIBRARY SONAME OBJDUMP [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT..."
 [ $# -ge 5 ] || usage_error "wants a library, its SONAME, an objdump and its objects"
