@@ -47,3 +47,8 @@ DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" g++-powerpc-linux-gnu cmake ninja
 WAYS_PACKAGES=("${PRESET_PACKAGES[@]}" make g++-powerpc-linux-gnu qemu-user)
 # scripts/figures: both presets it measures, and gnuplot for the plot.
 FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" g++-powerpc-linux-gnu util-linux gnuplot-nox)
+# scripts/check-reproducible: the source package and its build, reprotest with
+# the tools of its variations (faketime, disorderfs), the locales' sources for
+# the locale it varies to, and diffoscope, which needs xz for the .debs' members.
+REPRODUCIBLE_PACKAGES=("${DEB_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}" reprotest faketime disorderfs locales
+	diffoscope-minimal xz-utils)
