@@ -87,8 +87,9 @@ for bytes in $environments; do
 			plain=$(per_call "$bytes" "$size" "$case" setenv) || exit 1
 			ours=$(per_call "$bytes" "$size" "$case" vu_esetenv) || exit 1
 			plain_own=${plain#* } plain=${plain% *} own=${ours#* } ours=${ours% *}
-			printf '%-12s %-18s %6s %11s %10s %12s %6s %8s %4s\n' instructions "$case" "$size" "$bytes" "$plain" "$ours" \
-				$((ours - plain)) "$(awk "BEGIN { printf \"%.4f\", $ours / $plain }")" "$own"
+			printf '%-12s %-18s %6s %11s %10s %12s %6s %8s %4s
+' instructions "$case" "$size" "$bytes" "$plain" "$ours" \
+				$((ours - plain)) "$(LC_ALL=C awk "BEGIN { printf \"%.4f\", $ours / $plain }")" "$own"
 			echo "$plain_own" >>"$work/plain-own"
 			echo "$own" >>"$work/own"
 		done

@@ -63,6 +63,11 @@ WAYS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
 MUTANTS_PACKAGES=("${MUSL_PACKAGES[@]}")
 # scripts/figures: both presets it measures, and gnuplot for the plot.
 FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}" util-linux gnuplot-nox)
+# scripts/check-reproducible: the source package and its build, reprotest with
+# the tools of its variations (faketime, disorderfs), the locales' sources for
+# the locale it varies to, and diffoscope, which needs xz for the .debs' members.
+REPRODUCIBLE_PACKAGES=("${DEB_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}" reprotest faketime disorderfs locales
+	diffoscope-minimal)
 
 # cross_packages ARCH: what the row's compilers need: Debian's for its
 # triplet, or what the script that builds them needs.
@@ -90,7 +95,7 @@ leg_packages() {
 	toolchain:uclibc-powerpc) echo "${UCLIBC_POWERPC_PACKAGES[@]}" ;;
 	device) echo "${DEVICE_PACKAGES[@]}" ;;
 	ways) echo "${WAYS_PACKAGES[@]}" ;;
-	packages) echo "${PACKAGES_PACKAGES[@]}" ;;
+	packages) echo "${PACKAGES_PACKAGES[@]}" "${REPRODUCIBLE_PACKAGES[@]}" ;;
 	release) echo "${CHECK_RELEASE_PACKAGES[@]}" ;;
 	mutants) echo "${MUTANTS_PACKAGES[@]}" ;;
 	*) echo "$VU_SCRIPT: no packages known for the leg $1" >&2; return 1 ;;

@@ -10,6 +10,10 @@
 # usage: check-elf.sh LIBRARY SONAME OBJDUMP [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT...
 #   (the row's fields; none: a target not in the table)
 set -u
+# Every line read here is readelf's or objdump's, whose words binutils translates:
+# in the C locale, which LANGUAGE does not override, they are English.
+LC_ALL=C
+export LC_ALL
 . "$(dirname "$0")/lib.sh"
 usage="usage: $VU_SCRIPT LIBRARY SONAME OBJDUMP [CLASS DATA MACHINE LIBC RELATIVE] -- OBJECT..."
 [ $# -ge 5 ] || usage_error "wants a library, its SONAME, an objdump and its objects"
@@ -18,7 +22,7 @@ shift 3
 row=
 case $1 in
 --) ;;
-*) [ $# -ge 6 ] && [ "$6" = -- ] || usage_error "wants the row's five fields, then --"
+*) if [ $# -lt 6 ] || [ "$6" != -- ]; then usage_error "wants the row's five fields, then --"; fi
 	class=$1 data=$2 machine=$3 libc=$4 relative=$5 row=yes
 	shift 5 ;;
 esac
@@ -57,7 +61,7 @@ expect "imported symbols (no allocator, no C++ runtime)" "errx setenv " "$import
 if [ -n "$row" ]; then
 	expect "DT_NEEDED" "$libc " "$needed"
 else
-	expect "DT_NEEDED: one libc" "libc.so" "$(echo $needed | sed 's/\.so\.[0-9]*$/.so/')"
+	expect "DT_NEEDED: one libc" "libc.so" "$(printf '%s' "$needed" | sed 's/\.so\.[0-9]* $/.so/')"
 fi
 expect "SONAME, of the major version" "$want_soname" "$soname"
 expect "text relocations" "0" "$textrel"

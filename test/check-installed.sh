@@ -26,9 +26,9 @@ runner=$stage$prefix/$tests/run-tests
 
 for program in "$(dirname "$runner")"/vu_*; do
 	# DT_RPATH, not DT_RUNPATH, whose $ORIGIN uClibc-ng's loader does not expand.
-	rpath=$(readelf -d "$program" | sed -n 's/.*(RPATH).*\[\(.*\)\]/\1/p')
+	rpath=$(LC_ALL=C readelf -d "$program" | sed -n 's/.*(RPATH).*\[\(.*\)\]/\1/p')
 	expect "${program##*/}'s RPATH, relative to itself" "\$ORIGIN/" "$(printf '%.8s' "$rpath")"
-	expect "${program##*/}'s RUNPATH" "" "$(readelf -d "$program" | grep '(RUNPATH)')"
+	expect "${program##*/}'s RUNPATH" "" "$(LC_ALL=C readelf -d "$program" | grep '(RUNPATH)')"
 done
 sh "$runner" "$@" >"$stage/out" 2>&1
 status=$?

@@ -6,7 +6,7 @@
 [ $# -gt 0 ] || { echo "usage: $0 OBJECT..." >&2; exit 2; }
 failed=0
 for object; do
-	state=$(readelf -S -W "$object" | sed 's/^ *\[ *[0-9]*\] //' |
+	state=$(LC_ALL=C readelf -S -W "$object" | sed 's/^ *\[ *[0-9]*\] //' |
 		awk '$1 ~ /^\.(data|bss|tdata|tbss|sdata|sbss)/ && $5 !~ /^0+$/ { print $1 " (" $5 " bytes)" }')
 	if [ -n "$state" ]; then
 		echo "FAIL: $object keeps state in: $(printf '%s' "$state" | tr '\n' ' ')"
