@@ -61,7 +61,7 @@ expect "imported symbols (no allocator, no C++ runtime)" "errx setenv " "$import
 if [ -n "$row" ]; then
 	expect "DT_NEEDED" "$libc " "$needed"
 else
-	expect "DT_NEEDED: one libc" "libc.so" "$(printf '%s' "$needed" | sed 's/\.so\.[0-9]* $/.so/')"
+	expect "DT_NEEDED: one libc" "libc.so" "$(printf '%s' "$needed" | sed 's/ $//; s/\.so\.[0-9]*$/.so/')"
 fi
 expect "SONAME, of the major version" "$want_soname" "$soname"
 expect "text relocations" "0" "$textrel"
