@@ -47,3 +47,9 @@ DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" g++-powerpc-linux-gnu cmake ninja
 WAYS_PACKAGES=("${PRESET_PACKAGES[@]}" make g++-powerpc-linux-gnu qemu-user)
 # scripts/figures: both presets it measures, and gnuplot for the plot.
 FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" g++-powerpc-linux-gnu util-linux gnuplot-nox)
+# scripts/yocto: the release tarball, made by git, and what bitbake wants of
+# its host before it parses: the tools of HOSTTOOLS (poky's meta/conf/bitbake.conf;
+# dpkg-dev brings make, patch, bzip2, xz and perl with the modules of poky's sanity
+# checks), the compilers, and the en_US.UTF-8 locale.
+YOCTO_PACKAGES=("${RELEASE_PACKAGES[@]}" "${PRESET_PACKAGES[@]}" python3 gawk chrpath diffstat cpio file
+	lz4 zstd rpcsvc-proto wget locales-all)
