@@ -6,8 +6,9 @@
 # (scripts/lib.sh). Each package is named once, in the list that says why;
 # the others take that list. Sourcing it runs nothing.
 
-# CMake with Ninja and make, GCC, binutils and libc's headers.
-BUILD_TOOLS=(cmake ninja-build make gcc g++ binutils libc6-dev)
+# CMake with Ninja and make, GCC, binutils, libc's headers, and file, with
+# which build tools tell files apart.
+BUILD_TOOLS=(cmake ninja-build make gcc g++ binutils libc6-dev file)
 # Every preset: pkg-config for the consumer; script(1), which runs the
 # README's example on a terminal.
 PRESET_PACKAGES=("${BUILD_TOOLS[@]}" pkgconf bsdutils)
@@ -35,7 +36,7 @@ CHECK_RELEASE_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}")
 # scripts/deb: debhelper's packages of the library, for this machine and
 # cross-built for powerpc (dpkg-buildpackage wants build-essential,
 # dpkg-shlibdeps needs file).
-DEB_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${PPC32_PACKAGES[@]}" build-essential debhelper file)
+DEB_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${PPC32_PACKAGES[@]}" build-essential debhelper)
 # scripts/check-packages: lintian, and a consumer built through pkg-config.
 CHECK_PACKAGES_PACKAGES=("${PRESET_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" lintian)
 # scripts/autopkgtest: mmdebstrap makes its testbed.
@@ -68,6 +69,12 @@ FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES
 # the locale it varies to, and diffoscope, which needs xz for the .debs' members.
 REPRODUCIBLE_PACKAGES=("${DEB_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}" reprotest faketime disorderfs locales
 	diffoscope-minimal)
+# scripts/yocto: the release tarball, made by git, and what bitbake wants of
+# its host before it parses: the tools of HOSTTOOLS (poky's meta/conf/bitbake.conf;
+# dpkg-dev brings make, patch, bzip2, xz and perl with the modules of poky's sanity
+# checks), the compilers, and the en_US.UTF-8 locale.
+YOCTO_PACKAGES=("${RELEASE_PACKAGES[@]}" "${PRESET_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}"
+	python3 gawk chrpath diffstat lz4 zstd rpcsvc-proto wget locales-all)
 
 # cross_packages ARCH: what the row's compilers need: Debian's for its
 # triplet, or what the script that builds them needs.
@@ -98,6 +105,7 @@ leg_packages() {
 	packages) echo "${PACKAGES_PACKAGES[@]}" "${REPRODUCIBLE_PACKAGES[@]}" ;;
 	release) echo "${CHECK_RELEASE_PACKAGES[@]}" ;;
 	mutants) echo "${MUTANTS_PACKAGES[@]}" ;;
+	yocto) echo "${YOCTO_PACKAGES[@]}" ;;
 	*) echo "$VU_SCRIPT: no packages known for the leg $1" >&2; return 1 ;;
 	esac
 }
