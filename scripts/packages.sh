@@ -47,3 +47,10 @@ DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" g++-powerpc-linux-gnu cmake ninja
 WAYS_PACKAGES=("${PRESET_PACKAGES[@]}" make g++-powerpc-linux-gnu qemu-user)
 # scripts/figures: both presets it measures, and gnuplot for the plot.
 FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" g++-powerpc-linux-gnu util-linux gnuplot-nox)
+# scripts/buildroot: Buildroot's own host tools (it checks for each, cpio and
+# wget too, though nothing is fetched), autoconf and automake for patchelf's
+# bootstrap, and what its check-package imports; Debian's powerpc toolchain and
+# libc, which it lays out as a toolchain of its own; xz for Buildroot's
+# archive; CMake, and qemu-user for the consumers.
+BUILDROOT_PACKAGES=("${CROSS_PACKAGES[@]}" "${MUSL_POWERPC_SF_PACKAGES[@]}" libc6-dev-powerpc-cross
+	cpio rsync wget patch perl unzip bc file autoconf automake python3-magic python3-flake8)
