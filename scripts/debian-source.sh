@@ -16,10 +16,11 @@ source_apt() {
 		-o APT::Sandbox::User="$(id -un)" "$@"
 }
 
-# source_update: the list, for this machine's release, and its index, fetched anew.
+# source_update [RELEASE]: the list, for RELEASE (by default this machine's
+# release), and its index, fetched anew.
 source_update() {
-	local release
-	release=$(. /etc/os-release && echo "${VERSION_CODENAME-}")
+	local release=${1-}
+	[ -n "$release" ] || release=$(. /etc/os-release && echo "${VERSION_CODENAME-}")
 	[ -n "$release" ] || { echo "$VU_SCRIPT: /etc/os-release names no Debian release" >&2; return 1; }
 	mkdir -p "$VU_SOURCE_APT/lists/partial" "$VU_SOURCE_APT/cache/archives/partial"
 	echo "deb-src http://deb.debian.org/debian $release main" >"$VU_SOURCE_APT/sources.list"

@@ -54,9 +54,13 @@ MUSL_POWERPC_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${DPKG_DEV_PA
 # powerpc against the kernel's headers for powerpc.
 UCLIBC_POWERPC_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${ARCHIVE_PACKAGES[@]}" uclibc-source
 	linux-libc-dev-powerpc-cross)
-# scripts/device: a kernel from linux-source (its build tools want flex, bison
-# and bc), BusyBox's source, each libc's toolchain, and qemu.
-DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}" linux-source flex bison bc
+# A kernel's build tools, which Buildroot checks for too.
+KERNEL_TOOLS=(flex bison bc)
+# What Buildroot and bitbake check for, though nothing is fetched.
+FETCH_TOOLS=(wget)
+# scripts/device: a kernel from linux-source, BusyBox's source, each libc's
+# toolchain, and qemu.
+DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}" "${KERNEL_TOOLS[@]}" linux-source
 	qemu-system-ppc)
 # scripts/ways-to-build: the default build, a packager's, and a 32-bit PowerPC SDK's.
 WAYS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
@@ -74,7 +78,13 @@ REPRODUCIBLE_PACKAGES=("${DEB_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}" reprotest f
 # dpkg-dev brings make, patch, bzip2, xz and perl with the modules of poky's sanity
 # checks), the compilers, and the en_US.UTF-8 locale.
 YOCTO_PACKAGES=("${RELEASE_PACKAGES[@]}" "${PRESET_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}"
-	python3 gawk chrpath diffstat lz4 zstd rpcsvc-proto wget locales-all)
+	"${FETCH_TOOLS[@]}" python3 gawk chrpath diffstat lz4 zstd rpcsvc-proto locales-all)
+# scripts/buildroot: Buildroot's own host tools (it checks for each, though
+# nothing is fetched), autoconf and automake for patchelf's bootstrap, and what
+# its check-package imports; Debian's powerpc toolchain and libc, which it lays
+# out as a toolchain of its own; qemu-user for the consumers.
+BUILDROOT_PACKAGES=("${CROSS_PACKAGES[@]}" "${MUSL_POWERPC_PACKAGES[@]}" "${FETCH_TOOLS[@]}" "${KERNEL_TOOLS[@]}"
+	libc6-dev-powerpc-cross rsync patch perl unzip autoconf automake python3-magic python3-flake8)
 
 # cross_packages ARCH: what the row's compilers need: Debian's for its
 # triplet, or what the script that builds them needs.
@@ -106,6 +116,7 @@ leg_packages() {
 	release) echo "${CHECK_RELEASE_PACKAGES[@]}" ;;
 	mutants) echo "${MUTANTS_PACKAGES[@]}" ;;
 	yocto) echo "${YOCTO_PACKAGES[@]}" ;;
+	buildroot) echo "${BUILDROOT_PACKAGES[@]}" ;;
 	*) echo "$VU_SCRIPT: no packages known for the leg $1" >&2; return 1 ;;
 	esac
 }
