@@ -18,6 +18,7 @@ source_apt() {
 
 # source_update [RELEASE]: the list, for RELEASE (by default this machine's
 # release), and its index, fetched anew.
+# shellcheck disable=SC2120 # RELEASE is for those that name one
 source_update() {
 	local release=${1-}
 	[ -n "$release" ] || release=$(. /etc/os-release && echo "${VERSION_CODENAME-}")
