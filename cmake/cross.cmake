@@ -20,7 +20,7 @@ set(CMAKE_CXX_COMPILER ${target_triplet}-g++)
 # A toolchain that a script builds into build/ (scripts/musl-powerpc,
 # scripts/uclibc-powerpc) has its
 # sysroot there: the row names it from the project's root.
-cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH VU_SOURCE_DIR)
+get_filename_component(VU_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
 separate_arguments(target_emulator UNIX_COMMAND "${target_emulator}")
 string(CONFIGURE "${target_emulator}" CMAKE_CROSSCOMPILING_EMULATOR @ONLY)
 

@@ -7,12 +7,11 @@ include(CMakePackageConfigHelpers)
 # some distributions). One that lies in the prefix is installed relative to it,
 # so that the tree stays relocatable; one outside it is named as it is.
 foreach(dir LIBDIR INCLUDEDIR LIBEXECDIR MANDIR)
-  cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_FULL_${dir}}" NORMALIZE inside)
-  if(inside)
-    cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_${dir} BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
-      OUTPUT_VARIABLE VU_INSTALL_${dir})
-  else()
+  file(RELATIVE_PATH relative "${CMAKE_INSTALL_PREFIX}" "${CMAKE_INSTALL_FULL_${dir}}")
+  if(relative MATCHES "^[.][.](/|$)")
     set(VU_INSTALL_${dir} "${CMAKE_INSTALL_FULL_${dir}}")
+  else()
+    set(VU_INSTALL_${dir} "${relative}")
   endif()
 endforeach()
 set(VU_CMAKE_DIR ${VU_INSTALL_LIBDIR}/cmake/vu)

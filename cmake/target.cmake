@@ -2,12 +2,19 @@
 # SPDX-License-Identifier: MIT
 # The table of targets, cmake/targets.txt, and the row of the target that this
 # build's C compiler builds for.
+
+# The table and the probe beside this file, named for the functions below,
+# which read these names wherever they are called from
+# (CMAKE_CURRENT_FUNCTION_LIST_DIR is CMake 3.17's).
+set(VU_TARGETS_TABLE "${CMAKE_CURRENT_LIST_DIR}/targets.txt")
+set(VU_TARGET_PROBE "${CMAKE_CURRENT_LIST_DIR}/target.c")
+
 # vu_target_row(COLUMN VALUE PREFIX): sets PREFIX_<column> to each field of the
 # row whose COLUMN holds VALUE, the columns named by the table's first row;
 # PREFIX_arch is empty when no row does.
 function(vu_target_row column value prefix)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/targets.txt)
-  file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/targets.txt rows REGEX "^[^#]")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${VU_TARGETS_TABLE}")
+  file(STRINGS "${VU_TARGETS_TABLE}" rows REGEX "^[^#]")
   set(names "")
   set(${prefix}_arch "" PARENT_SCOPE)
   foreach(row IN LISTS rows)
@@ -33,7 +40,7 @@ endfunction()
 
 # vu_cross_targets(OUT): the arch of each row that runs under an emulator.
 function(vu_cross_targets out)
-  file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/targets.txt rows REGEX "^[^#]")
+  file(STRINGS "${VU_TARGETS_TABLE}" rows REGEX "^[^#]")
   list(POP_FRONT rows)
   set(arches "")
   foreach(row IN LISTS rows)
@@ -53,7 +60,7 @@ endfunction()
 function(vu_detect_target prefix)
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
   set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/vu-target)
-  try_compile(compiled ${probe} SOURCES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/target.c
+  try_compile(compiled ${probe} SOURCES "${VU_TARGET_PROBE}"
     COPY_FILE ${probe}/target.a)
   set(triplet "")
   if(compiled)
@@ -77,7 +84,7 @@ endfunction()
 # every row, tab-separated, a line a row:
 #   cmake -P cmake/target.cmake arch toolchain
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  cmake_minimum_required(VERSION 3.16)
+  cmake_minimum_required(VERSION 3.16...4.4)
   set(columns "")
   foreach(i RANGE 3 ${CMAKE_ARGC})
     if(i LESS CMAKE_ARGC)

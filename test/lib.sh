@@ -60,12 +60,16 @@ usage_error() {
 }
 
 # run_suite BUILD_DIR [CTEST_OPTION...]: the build's tests, all CPUs at once.
-# Every test has a timeout (DART_TESTING_TIMEOUT in CMakeLists.txt).
-run_suite() {
+# Every test has a timeout (DART_TESTING_TIMEOUT in CMakeLists.txt). ctest 3.16
+# ignores --test-dir and --no-tests without a word, and passes when it finds no
+# test: so it runs in the build's directory, and a build without tests fails here.
+run_suite() (
 	run_suite_dir=$1
 	shift
-	ctest --test-dir "$run_suite_dir" -j "$(nproc)" --output-on-failure --no-tests=error "$@"
-}
+	cd "$run_suite_dir" || exit 1
+	LC_ALL=C ctest -N | grep '^Total Tests: [1-9]' >/dev/null || { echo "$VU_SCRIPT: no tests in $run_suite_dir" >&2; exit 1; }
+	ctest -j "$(nproc)" --output-on-failure --no-tests=error "$@"
+)
 
 # copy_sources FROM TO: the sources of the project tree FROM, which may be no
 # git checkout (an unpacked release), copied into the directory TO: all but
