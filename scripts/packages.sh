@@ -85,6 +85,10 @@ YOCTO_PACKAGES=("${RELEASE_PACKAGES[@]}" "${PRESET_PACKAGES[@]}" "${DPKG_DEV_PAC
 # out as a toolchain of its own; qemu-user for the consumers.
 BUILDROOT_PACKAGES=("${CROSS_PACKAGES[@]}" "${MUSL_POWERPC_PACKAGES[@]}" "${FETCH_TOOLS[@]}" "${KERNEL_TOOLS[@]}"
 	libc6-dev-powerpc-cross rsync patch perl unzip autoconf automake python3-magic python3-flake8)
+# scripts/cmake-versions: the default build (make), on this machine and for
+# powerpc under qemu, with each CMake of ../shared/tools and with Debian's, whose
+# tests and shared object each one's are held to.
+CMAKE_VERSIONS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
 
 # cross_packages ARCH: what the row's compilers need: Debian's for its
 # triplet, or what the script that builds them needs.
