@@ -89,6 +89,12 @@ BUILDROOT_PACKAGES=("${CROSS_PACKAGES[@]}" "${MUSL_POWERPC_PACKAGES[@]}" "${FETC
 # powerpc under qemu, with each CMake of ../shared/tools and with Debian's, whose
 # tests and shared object each one's are held to.
 CMAKE_VERSIONS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
+# scripts/compilers: the compilers that libvu is built with as C++11, each one
+# that this Debian release has (12: GCC 11 and 12, Clang 13, 16 and 19; 13:
+# GCC 12 and 14, Clang 19), and Debian's for powerpc (cross_packages); and
+# the tools to build with.
+COMPILER_PACKAGES=(g++-11 g++-12 g++-14 clang-13 clang-16 clang-19)
+COMPILERS_PACKAGES=("${BUILD_TOOLS[@]}")
 
 # cross_packages ARCH: what the row's compilers need: Debian's for its
 # triplet, or what the script that builds them needs.
