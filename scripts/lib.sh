@@ -47,10 +47,16 @@ need_packages() {
 		exit 1
 	fi
 	echo "$VU_SCRIPT: installing$need_missing" >&2
-	# Another script's install may hold dpkg's lock: wait for it.
-	apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
+	apt_get update -qq >&2
 	# shellcheck disable=SC2086 # a list of package names
-	DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $need_missing >&2
+	apt_get install -y -qq --no-install-recommends $need_missing >&2
+}
+
+# apt_get ARGUMENT...: apt-get, as root, one at a time among the scripts that
+# run at once (flock on dpkg's directory, which apt itself never locks; apt
+# would fail at once on the lists' lock), and waiting for anyone else's dpkg.
+apt_get() {
+	DEBIAN_FRONTEND=noninteractive flock /var/lib/dpkg apt-get -o DPkg::Lock::Timeout=600 "$@"
 }
 
 # project_version DIR: the version of project() in DIR/CMakeLists.txt.

@@ -127,6 +127,8 @@ leg_packages() {
 	mutants) echo "${MUTANTS_PACKAGES[@]}" ;;
 	yocto) echo "${YOCTO_PACKAGES[@]}" ;;
 	buildroot) echo "${BUILDROOT_PACKAGES[@]}" ;;
+	cmake-versions) echo "${CMAKE_VERSIONS_PACKAGES[@]}" ;;
+	compilers) echo "${COMPILERS_PACKAGES[@]}" ;;
 	*) echo "$VU_SCRIPT: no packages known for the leg $1" >&2; return 1 ;;
 	esac
 }
