@@ -19,8 +19,12 @@ source_update() {
 	release=$(. /etc/os-release && echo "${VERSION_CODENAME-}")
 	[ -n "$release" ] || { echo "$VU_SCRIPT: /etc/os-release names no Debian release" >&2; return 1; }
 	mkdir -p "$VU_SOURCE_APT/lists/partial" "$VU_SOURCE_APT/cache/archives/partial"
-	echo "deb-src http://deb.debian.org/debian $release main" >"$VU_SOURCE_APT/sources.list"
-	source_apt -qq update >&2
+	# apt stops at once on lists that another run is updating: one at a time.
+	{
+		flock 9
+		echo "deb-src http://deb.debian.org/debian $release main" >"$VU_SOURCE_APT/sources.list"
+		source_apt -qq update >&2
+	} 9>"$VU_SOURCE_APT.lock"
 }
 
 # source_version NAME: the version of NAME's source that source_fetch gets.
