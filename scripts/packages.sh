@@ -40,9 +40,10 @@ MUSL_POWERPC_SF_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" xz-utils)
 # gcc. Its drivers compile libvu's C++ with Debian's g++ for powerpc.
 UCLIBC_POWERPC_PACKAGES=(uclibc-source gcc-powerpc-linux-gnu g++-powerpc-linux-gnu linux-libc-dev-powerpc-cross make gcc libc6-dev xz-utils)
 # scripts/device: a kernel from linux-source (its build tools want the host's gcc,
-# flex, bison and bc), BusyBox's source, cpio for the initramfs, and qemu.
+# flex, bison and bc), BusyBox's source, lddtree (pax-utils) to gather the libc's
+# loader and libraries, cpio for the initramfs, and qemu.
 DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" g++-powerpc-linux-gnu cmake ninja-build binutils linux-source
-	gcc libc6-dev flex bison bc xz-utils cpio qemu-system-ppc)
+	gcc libc6-dev flex bison bc xz-utils pax-utils cpio qemu-system-ppc)
 # scripts/ways-to-build: the default build, a packager's, and a 32-bit PowerPC SDK's.
 WAYS_PACKAGES=("${PRESET_PACKAGES[@]}" make g++-powerpc-linux-gnu qemu-user)
 # scripts/figures: both presets it measures, and gnuplot for the plot.
