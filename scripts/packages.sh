@@ -42,7 +42,7 @@ UCLIBC_POWERPC_PACKAGES=(uclibc-source gcc-powerpc-linux-gnu g++-powerpc-linux-g
 # scripts/device: a kernel from linux-source (its build tools want the host's gcc,
 # flex, bison and bc), BusyBox's source, lddtree (pax-utils) to gather the libc's
 # loader and libraries, cpio for the initramfs, and qemu.
-DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" g++-powerpc-linux-gnu cmake ninja-build binutils linux-source
+DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" cmake ninja-build binutils linux-source
 	gcc libc6-dev flex bison bc xz-utils pax-utils cpio qemu-system-ppc)
 # scripts/ways-to-build: the default build, a packager's, and a 32-bit PowerPC SDK's.
 WAYS_PACKAGES=("${PRESET_PACKAGES[@]}" make g++-powerpc-linux-gnu qemu-user)
