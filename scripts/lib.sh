@@ -18,9 +18,17 @@ no_arguments() {
 
 # cached DIR KEY: DIR holds what was built for KEY. If not, DIR.tmp is made
 # empty for the build, which cache_done DIR KEY then puts in place, so that a
-# build that stopped half-way is never taken for one.
+# build that stopped half-way is never taken for one. Runs at the same time
+# build it once: DIR.lock is held (on file descriptor 9) from the look to
+# cache_done, and the others wait, then find it built.
 cached() {
-	[ "$(cat "$1/key" 2>/dev/null)" = "$2" ] && return 0
+	mkdir -p "$(dirname "$1")"
+	exec 9>"$1.lock"
+	flock -n 9 || { echo "$VU_SCRIPT: waiting for another run to build $1" >&2; flock 9; }
+	if [ "$(cat "$1/key" 2>/dev/null)" = "$2" ]; then
+		exec 9>&-
+		return 0
+	fi
 	echo "$VU_SCRIPT: building $2" >&2
 	rm -rf "$1" "$1.tmp"
 	mkdir -p "$1.tmp"
@@ -29,6 +37,7 @@ cached() {
 cache_done() {
 	echo "$2" >"$1.tmp/key"
 	mv "$1.tmp" "$1"
+	exec 9>&-
 }
 
 # need_packages PACKAGE...: installs the Debian packages that are missing, as

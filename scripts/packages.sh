@@ -59,9 +59,10 @@ KERNEL_TOOLS=(flex bison bc)
 # What Buildroot and bitbake check for, though nothing is fetched.
 FETCH_TOOLS=(wget)
 # scripts/device: a kernel from linux-source, BusyBox's source, each libc's
-# toolchain, and qemu.
+# toolchain, lddtree (pax-utils) to gather the libc's loader and libraries,
+# and qemu.
 DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}" "${KERNEL_TOOLS[@]}" linux-source
-	qemu-system-ppc)
+	pax-utils qemu-system-ppc)
 # scripts/ways-to-build: the default build, a packager's, and a 32-bit PowerPC SDK's.
 WAYS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
 # scripts/mutants: the suite on glibc and musl.
