@@ -40,6 +40,19 @@ cache_done() {
 	exec 9>&-
 }
 
+# hold_lock DIR: one run at a time builds in DIR. DIR.lock is held on file
+# descriptor 8 until the script ends, and names the run that holds it; a second
+# run says which one it waits for, and waits.
+hold_lock() {
+	mkdir -p "$(dirname "$1")"
+	exec 8>>"$1.lock"
+	if ! flock -n 8; then
+		echo "$VU_SCRIPT: waiting for the other run that builds in $1: $(cat "$1.lock")" >&2
+		flock 8
+	fi
+	echo "$VU_SCRIPT, pid $$" >"$1.lock"
+}
+
 # need_packages PACKAGE...: installs the Debian packages that are missing, as
 # root; as anyone else, names them with the command that installs them, and
 # stops. It writes to standard error alone, so that a script's output stays its own.
@@ -74,9 +87,9 @@ project_version() {
 }
 
 # test_timeout DIR: the seconds after which a test that has not ended fails,
-# as DIR/CMakeLists.txt sets them for CTest.
+# as DIR/cmake/test-timeout.cmake sets them.
 test_timeout() {
-	sed -n 's/^ *set(DART_TESTING_TIMEOUT \([0-9][0-9]*\) .*/\1/p' "$1/CMakeLists.txt"
+	sed -n 's/^set(VU_TEST_TIMEOUT \([0-9][0-9]*\))$/\1/p' "$1/cmake/test-timeout.cmake"
 }
 
 # passed_elf_check BUILD_DIR: the last run of the suite in BUILD_DIR ran the
