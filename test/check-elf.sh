@@ -80,7 +80,7 @@ properties() {
 }
 # The linker keeps a feature only where every object it links has it: a
 # start-up file without the note would drop it from the shared object.
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 first=yes
 for object; do

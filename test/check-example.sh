@@ -20,7 +20,7 @@ esac
 [ $# -ge 3 ] || usage_error "wants the README, the example's source and the example"
 readme=$1 source=$2
 shift 2
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 
 # block ERE: the first fenced block after the first line of the README that matches ERE

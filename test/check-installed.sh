@@ -13,13 +13,13 @@ usage="usage: $VU_SCRIPT BUILD_DIR TESTS_DIR [EMULATOR...]"
 [ $# -ge 2 ] || usage_error "wants a build directory and the tests' directory"
 build=$1 tests=$2
 shift 2
-stage=$(mktemp -d)
-trap 'rm -rf "$stage" "$stage.log"' EXIT
-prefix=/opt/vu-check-installed
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+stage=$work/stage prefix=/opt/vu-check-installed
 
-logged "$stage.log" env DESTDIR="$stage" cmake --install "$build" --prefix $prefix || exit 1
+logged "$work/log" env DESTDIR="$stage" cmake --install "$build" --prefix $prefix || exit 1
 expect "the tests in a plain install" "" "$(ls -d "$stage$prefix/$tests" 2>/dev/null)"
-logged "$stage.log" env DESTDIR="$stage" cmake --install "$build" --prefix $prefix --component tests || exit 1
+logged "$work/log" env DESTDIR="$stage" cmake --install "$build" --prefix $prefix --component tests || exit 1
 expect "files installed outside $prefix" "" "$(find "$stage" ! -type d | grep -v "^$stage$prefix/")"
 runner=$stage$prefix/$tests/run-tests
 [ -f "$runner" ] || fail "no $tests/run-tests in the staged tree"
@@ -30,13 +30,13 @@ for program in "$(dirname "$runner")"/vu_*; do
 	expect "${program##*/}'s RPATH, relative to itself" "\$ORIGIN/" "$(printf '%.8s' "$rpath")"
 	expect "${program##*/}'s RUNPATH" "" "$(LC_ALL=C readelf -d "$program" | grep '(RUNPATH)')"
 done
-sh "$runner" "$@" >"$stage/out" 2>&1
+sh "$runner" "$@" >"$work/out" 2>&1
 status=$?
-cat "$stage/out"
+cat "$work/out"
 echo "installed suite${*:+ under $*}: $(awk '/^[0-9]+ passed, [0-9]+ failed, [0-9]+ skipped$/ { p += $1; f += $3; s += $5 }
-	END { print p + 0 " passed, " f + 0 " failed, " s + 0 " skipped" }' "$stage/out")"
+	END { print p + 0 " passed, " f + 0 " failed, " s + 0 " skipped" }' "$work/out")"
 expect "the staged runner's exit status" 0 "$status"
 # shellcheck disable=SC2016 # expanded by the inner sh
 check "the staged runner passed a case and failed none" \
-	sh -c '! grep "^FAIL: " "$1" && grep -q "^PASS: " "$1"' check "$stage/out"
+	sh -c '! grep "^FAIL: " "$1" && grep -q "^PASS: " "$1"' check "$work/out"
 exit $failed

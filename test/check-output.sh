@@ -10,7 +10,7 @@ set -u
 case $1 in '' | *[!0-9]*) echo "usage: $0 STATUS STDOUT STDERR COMMAND [ARG...]" >&2; exit 2 ;; esac
 want_status=$1 want_stdout=$2 want_stderr=$3
 shift 3
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 lines() { [ -z "$1" ] || printf '%s\n' "$1"; }
 show() { if [ -s "$1" ]; then sed 's/^/  /' "$1"; else echo "  (nothing)"; fi; }
