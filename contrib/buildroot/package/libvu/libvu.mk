@@ -8,13 +8,18 @@
 # SPDX-License-Identifier: MIT
 
 # The version of project() in CMakeLists.txt. libvu has no download site
-# yet: its release tarball, libvu-$(LIBVU_VERSION).tar.gz, is what
-# scripts/release makes of the release's commit in build/release of a
-# checkout of it, byte for byte the release.
+# yet: the source is the libvu tree that holds this BR2_EXTERNAL, a checkout
+# or an unpacked release, less its build output.
 LIBVU_VERSION = 1.0.1
-LIBVU_SITE = file://$(BR2_EXTERNAL_LIBVU_PATH)/../../build/release
+LIBVU_SITE = $(BR2_EXTERNAL_LIBVU_PATH)/../..
+LIBVU_SITE_METHOD = local
+LIBVU_OVERRIDE_SRCDIR_RSYNC_EXCLUSIONS = --exclude=/build
 LIBVU_INSTALL_STAGING = YES
 LIBVU_LICENSE = MIT
 LIBVU_LICENSE_FILES = LICENSES/MIT.txt
 
 $(eval $(cmake-package))
+
+# legal-info archives a local package's whole site, with no exclusions of
+# the package's own: nor does it take the build output.
+libvu-legal-info: RSYNC_VCS_EXCLUSIONS += $(LIBVU_OVERRIDE_SRCDIR_RSYNC_EXCLUSIONS)
