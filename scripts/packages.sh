@@ -74,8 +74,8 @@ FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES
 # the locale it varies to, and diffoscope, which needs xz for the .debs' members.
 REPRODUCIBLE_PACKAGES=("${DEB_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}" reprotest faketime disorderfs locales
 	diffoscope-minimal)
-# scripts/yocto: the release tarball, made by git, and what bitbake wants of
-# its host before it parses: the tools of HOSTTOOLS (poky's meta/conf/bitbake.conf;
+# scripts/yocto: what bitbake wants of its host before it parses: the tools
+# of HOSTTOOLS, git among them (poky's meta/conf/bitbake.conf;
 # dpkg-dev brings make, patch, bzip2, xz and perl with the modules of poky's sanity
 # checks), the compilers, and the en_US.UTF-8 locale.
 YOCTO_PACKAGES=("${RELEASE_PACKAGES[@]}" "${PRESET_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}"
