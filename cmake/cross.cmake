@@ -33,8 +33,8 @@ if(NOT target_flags STREQUAL "-")
   set(CMAKE_C_FLAGS_INIT "${target_flags}")
   set(CMAKE_CXX_FLAGS_INIT "${target_flags}")
 endif()
-# Debian has no C++ runtime for musl or uClibc-ng: the suite's C++ part is left
-# out, as in the musl preset.
+# Debian has no C++ runtime for musl or uClibc-ng: the suite's C++ part
+# (VU_CXX_TESTS, CMakeLists.txt) is left out, as in the musl preset.
 if(target_triplet MATCHES "-(musl|muslsf|uclibc)$")
-  set(VU_CXX_TESTS OFF CACHE BOOL "Build the C++ part of the suite too (the model check, the C++ consumer), which needs a C++ runtime")
+  set(VU_CXX_TESTS OFF)
 endif()

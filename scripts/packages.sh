@@ -25,8 +25,7 @@ CROSS_PACKAGES=("${PRESET_PACKAGES[@]}" qemu-user)
 PPC32_PACKAGES=(gcc-powerpc-linux-gnu g++-powerpc-linux-gnu)
 # Archives of Debian's sources (.tar.xz), and the device's initramfs (cpio).
 ARCHIVE_PACKAGES=(xz-utils cpio)
-# dpkg-parsechangelog reads debian/changelog's version; dpkg-source unpacks
-# Debian's sources.
+# dpkg-source unpacks Debian's sources.
 DPKG_DEV_PACKAGES=(dpkg-dev)
 # Upstream's tarball (scripts/release): git archive of a commit.
 RELEASE_PACKAGES=(git)

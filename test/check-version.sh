@@ -15,8 +15,8 @@ version=$1 dir=$2
 expect "NEWS's newest entry" "libvu $version (YYYY-MM-DD)" "$(grep -m 1 '^libvu ' "$dir/NEWS" |
 	sed 's/ ([0-9]\{4\}-[0-9][0-9]-[0-9][0-9])$/ (YYYY-MM-DD)/')"
 if [ -f "$dir/debian/changelog" ]; then
-	expect "debian/changelog's newest upstream version" "$version" \
-		"$(sed -n '1s/^libvu (\([0-9]*:\)\{0,1\}\([^)]*\)-[^)-]*).*/\2/p' "$dir/debian/changelog")"
+	debian=$(changelog_version "$dir/debian/changelog")
+	expect "debian/changelog's newest upstream version" "$version" "${debian%-*}"
 else
 	echo "skipped: debian/changelog: this tree has no Debian packaging, as a release tarball has none"
 fi

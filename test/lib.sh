@@ -59,6 +59,12 @@ usage_error() {
 	exit 2
 }
 
+# changelog_version FILE: the newest version in the Debian changelog FILE,
+# without its epoch.
+changelog_version() {
+	sed -n '1s/^libvu (\([0-9]*:\)\{0,1\}\([^)]*\)).*/\2/p' "$1"
+}
+
 # run_suite BUILD_DIR [CTEST_OPTION...]: the build's tests, all CPUs at once.
 # Every test has a timeout (DART_TESTING_TIMEOUT in CMakeLists.txt). ctest 3.16
 # ignores --test-dir and --no-tests without a word, and passes when it finds no
