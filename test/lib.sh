@@ -87,6 +87,19 @@ copy_sources() (
 		tar -xf - -C "$2"
 )
 
+# lint_copy TOOL PACKAGE "$@": the preamble of a linter of the project's
+# sources, whose one argument is the source directory: TOOL must be there (from
+# the Debian package PACKAGE), and $copy is a scratch copy of the sources, as
+# copy_sources copies them, removed when the script ends.
+lint_copy() {
+	usage="usage: $VU_SCRIPT SOURCE_DIR"
+	[ $# -eq 3 ] || usage_error "wants the source directory"
+	command -v "$1" >/dev/null || fail "$1 not found (Debian package $2)"
+	copy=$(mktemp -d) || exit 1
+	trap 'rm -rf "$copy"' EXIT
+	copy_sources "$3" "$copy"
+}
+
 # A script keeps the emulator's words (qemu and its options) in $emulator,
 # tab-separated, so that a word may hold a blank: a sysroot in a path with
 # spaces. emulated COMMAND...: COMMAND behind those words (none: as it is).

@@ -7,12 +7,7 @@
 # usage: lint-shell.sh SOURCE_DIR
 set -eu
 . "$(dirname "$0")/lib.sh"
-usage="usage: $VU_SCRIPT SOURCE_DIR"
-[ $# -eq 1 ] || usage_error "wants the source directory"
-command -v shellcheck >/dev/null || fail "shellcheck not found (Debian package shellcheck)"
-copy=$(mktemp -d)
-trap 'rm -rf "$copy"' EXIT
-copy_sources "$1" "$copy"
+lint_copy shellcheck shellcheck "$@"
 cd "$copy"
 find . -type f ! -path './test/fuzz-corpus/*' | sort | while IFS= read -r file; do
 	case $file in

@@ -6,10 +6,5 @@
 # usage: reuse-lint.sh SOURCE_DIR
 set -eu
 . "$(dirname "$0")/lib.sh"
-usage="usage: $VU_SCRIPT SOURCE_DIR"
-[ $# -eq 1 ] || usage_error "wants the source directory"
-command -v reuse >/dev/null || fail "reuse_lint: reuse not found (Debian package reuse)"
-copy=$(mktemp -d)
-trap 'rm -rf "$copy"' EXIT
-copy_sources "$1" "$copy"
+lint_copy reuse reuse "$@"
 reuse --root "$copy" lint
