@@ -74,6 +74,22 @@ need_packages() {
 	apt_get install -y -qq --no-install-recommends $need_missing >&2
 }
 
+# need_build_depends: debian/control's Build-Depends, as dpkg-checkbuilddeps
+# (of dpkg-dev) reads them, from the project's root: installed by apt-get
+# build-dep as root; as anyone else, named with that command, and the script stops.
+need_build_depends() {
+	need_unmet=$(LC_ALL=C dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p')
+	[ -n "$need_unmet" ] || return 0
+	if [ "$(id -u)" -ne 0 ]; then
+		echo "$VU_SCRIPT: missing Debian's build dependencies: $need_unmet; as root, in $PWD, install them with" >&2
+		echo "apt-get update && apt-get build-dep -y ./" >&2
+		exit 1
+	fi
+	echo "$VU_SCRIPT: installing the build dependencies $need_unmet" >&2
+	apt_get update -qq >&2
+	apt_get build-dep -y -qq --no-install-recommends ./ >&2
+}
+
 # apt_get ARGUMENT...: apt-get, as root, one at a time among the scripts that
 # run at once (flock on dpkg's directory, which apt itself never locks; apt
 # would fail at once on the lists' lock), and waiting for anyone else's dpkg.

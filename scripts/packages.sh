@@ -34,8 +34,9 @@ RELEASE_PACKAGES=(git)
 CHECK_RELEASE_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}")
 # scripts/deb: debhelper's packages of the library, for this machine and
 # cross-built for powerpc (dpkg-buildpackage wants build-essential,
-# dpkg-shlibdeps needs file).
-DEB_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${PPC32_PACKAGES[@]}" build-essential debhelper)
+# dpkg-shlibdeps needs file); debian/control's Build-Depends beside these
+# (need_build_depends).
+DEB_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${PPC32_PACKAGES[@]}" build-essential)
 # scripts/check-packages: lintian, and a consumer built through pkg-config.
 CHECK_PACKAGES_PACKAGES=("${PRESET_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" lintian)
 # scripts/autopkgtest: mmdebstrap makes its testbed.
