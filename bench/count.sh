@@ -20,6 +20,10 @@ if [ -n "$emulator" ]; then
 	done
 	[ -n "$one_insn_per_tb" ] || { echo "$0: $emulator takes neither -one-insn-per-tb nor -singlestep" >&2; exit 1; }
 fi
+# An execution log runs to some 200,000 lines: mawk, where the system has it,
+# reads them in a third of the time of gawk, which may be awk.
+trace_awk=awk
+if command -v mawk >/dev/null; then trace_awk=mawk; fi
 
 count() {
 	if [ -z "$emulator" ]; then
@@ -51,7 +55,7 @@ count_own() {
 		own_program=$1
 		shift
 		emulated $one_insn_per_tb -d nochain,exec "$own_program" --libvu-text "$@" 2>&1 >"$own_out" |
-			awk -v text="$own_out" '
+			$trace_awk -v text="$own_out" '
 				function number(hex, n, i) {
 					for (i = 1; i <= length(hex); i++) n = n * 16 + index("0123456789abcdef", substr(hex, i, 1)) - 1
 					return n
