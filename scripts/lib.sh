@@ -78,7 +78,8 @@ need_packages() {
 # (of dpkg-dev) reads them, from the project's root: installed by apt-get
 # build-dep as root; as anyone else, named with that command, and the script stops.
 need_build_depends() {
-	need_unmet=$(LC_ALL=C dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p')
+	# It fails when any is unmet, and says which.
+	need_unmet=$(LC_ALL=C dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' || :)
 	[ -n "$need_unmet" ] || return 0
 	if [ "$(id -u)" -ne 0 ]; then
 		echo "$VU_SCRIPT: missing Debian's build dependencies: $need_unmet; as root, in $PWD, install them with" >&2
