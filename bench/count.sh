@@ -22,7 +22,7 @@ if [ -n "$emulator" ]; then
 fi
 # An execution log runs to some 200,000 lines: mawk, where the system has it,
 # reads them in a third of the time of gawk, which may be awk.
-trace_awk=awk
+trace_awk="awk"
 if command -v mawk >/dev/null; then trace_awk=mawk; fi
 
 count() {
@@ -54,6 +54,7 @@ count_own() {
 	else
 		own_program=$1
 		shift
+		# shellcheck disable=SC2016 # awk's program
 		emulated $one_insn_per_tb -d nochain,exec "$own_program" --libvu-text "$@" 2>&1 >"$own_out" |
 			$trace_awk -v text="$own_out" '
 				function number(hex, n, i) {
