@@ -97,6 +97,16 @@ CMAKE_VERSIONS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
 COMPILER_PACKAGES=(g++-11 g++-12 g++-14 clang-13 clang-16 clang-19)
 COMPILERS_PACKAGES=("${BUILD_TOOLS[@]}")
 
+# toolchain_packages SCRIPT: what the script of scripts/ that builds a row's
+# compilers needs (its name, and any options after it).
+toolchain_packages() {
+	case $1 in
+	musl-powerpc*) echo "${MUSL_POWERPC_PACKAGES[@]}" ;;
+	uclibc-powerpc*) echo "${UCLIBC_POWERPC_PACKAGES[@]}" ;;
+	*) echo "$VU_SCRIPT: no packages known for the toolchain $1" >&2; return 1 ;;
+	esac
+}
+
 # cross_packages ARCH: what the row's compilers need: Debian's for its
 # triplet, or what the script that builds them needs.
 cross_packages() {
@@ -104,9 +114,7 @@ cross_packages() {
 	toolchain=$(target "$1" toolchain) || return 1
 	case $toolchain in
 	-) triplet=$(target "$1" triplet) && echo "g++-${triplet//_/-}" ;;
-	scripts/musl-powerpc*) echo "${MUSL_POWERPC_PACKAGES[@]}" ;;
-	scripts/uclibc-powerpc*) echo "${UCLIBC_POWERPC_PACKAGES[@]}" ;;
-	*) echo "$VU_SCRIPT: no packages known for the toolchain $toolchain" >&2; return 1 ;;
+	*) toolchain_packages "${toolchain#scripts/}" ;;
 	esac
 }
 
@@ -119,8 +127,7 @@ leg_packages() {
 	coverage) echo "${COVERAGE_PACKAGES[@]}" ;;
 	musl) echo "${MUSL_PACKAGES[@]}" ;;
 	cross:*) echo "${CROSS_PACKAGES[@]}" "$(cross_packages "${1#cross:}")" ;;
-	toolchain:musl-powerpc*) echo "${MUSL_POWERPC_PACKAGES[@]}" ;;
-	toolchain:uclibc-powerpc) echo "${UCLIBC_POWERPC_PACKAGES[@]}" ;;
+	toolchain:*) toolchain_packages "${1#toolchain:}" ;;
 	device) echo "${DEVICE_PACKAGES[@]}" ;;
 	ways) echo "${WAYS_PACKAGES[@]}" ;;
 	packages) echo "${PACKAGES_PACKAGES[@]}" "${REPRODUCIBLE_PACKAGES[@]}" ;;
