@@ -58,11 +58,14 @@ UCLIBC_POWERPC_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${ARCHIVE_P
 KERNEL_TOOLS=(flex bison bc)
 # What Buildroot and bitbake check for, though nothing is fetched.
 FETCH_TOOLS=(wget)
-# scripts/device: a kernel from linux-source, BusyBox's source, each libc's
-# toolchain, lddtree (pax-utils) to gather the libc's loader and libraries,
-# and qemu.
-DEVICE_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}" "${KERNEL_TOOLS[@]}" linux-source
-	pax-utils qemu-system-ppc)
+# scripts/kernel: linux-source, built with Debian's gcc for powerpc.
+KERNEL_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${ARCHIVE_PACKAGES[@]}" "${KERNEL_TOOLS[@]}" linux-source)
+# scripts/busybox: BusyBox's source, built with soft-float musl.
+BUSYBOX_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}")
+# scripts/device: the kernel, BusyBox, each libc's toolchain, lddtree
+# (pax-utils) to gather the libc's loader and libraries, and qemu.
+DEVICE_PACKAGES=("${KERNEL_PACKAGES[@]}" "${BUSYBOX_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}" pax-utils
+	qemu-system-ppc)
 # scripts/ways-to-build: the default build, a packager's, and a 32-bit PowerPC SDK's.
 WAYS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
 # scripts/mutants: the suite on glibc and musl.
@@ -128,6 +131,8 @@ leg_packages() {
 	musl) echo "${MUSL_PACKAGES[@]}" ;;
 	cross:*) echo "${CROSS_PACKAGES[@]}" "$(cross_packages "${1#cross:}")" ;;
 	toolchain:*) toolchain_packages "${1#toolchain:}" ;;
+	kernel:*) echo "${KERNEL_PACKAGES[@]}" ;;
+	busybox) echo "${BUSYBOX_PACKAGES[@]}" ;;
 	device) echo "${DEVICE_PACKAGES[@]}" ;;
 	ways) echo "${WAYS_PACKAGES[@]}" ;;
 	packages) echo "${PACKAGES_PACKAGES[@]}" "${REPRODUCIBLE_PACKAGES[@]}" ;;

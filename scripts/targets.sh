@@ -16,3 +16,13 @@ target() {
 		{ echo "$VU_SCRIPT: cmake/targets.txt has no row $1" >&2; return 1; }
 	printf '%s\n' "$row"
 }
+
+# toolchain ARCH: the directory of the compilers of the row ARCH, which its
+# toolchain builds and prints (nothing for Debian's, on PATH).
+toolchain() {
+	local command
+	command=$(target "$1" toolchain) || return 1
+	[ "$command" != - ] || return 0
+	read -ra command <<<"$command"
+	"${command[@]}"
+}
