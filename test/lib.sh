@@ -65,7 +65,14 @@ changelog_version() {
 	sed -n '1s/^libvu (\([0-9]*:\)\{0,1\}\([^)]*\)).*/\2/p' "$1"
 }
 
-# run_suite BUILD_DIR [CTEST_OPTION...]: the build's tests, all CPUs at once.
+# checks_at_once: how many tests, or checks of the suite, run at once: one
+# more than the CPUs, since at any time one waits on a child, a lock, the
+# network or one CPU (an emulator) as often as it computes.
+checks_at_once() {
+	echo $(($(nproc) + 1))
+}
+
+# run_suite BUILD_DIR [CTEST_OPTION...]: the build's tests, checks_at_once at a time.
 # Every test has a timeout (DART_TESTING_TIMEOUT in CMakeLists.txt). ctest 3.16
 # ignores --test-dir and --no-tests without a word, and passes when it finds no
 # test: so it runs in the build's directory, and a build without tests fails here.
@@ -74,7 +81,7 @@ run_suite() (
 	shift
 	cd "$run_suite_dir" || exit 1
 	LC_ALL=C ctest -N | grep '^Total Tests: [1-9]' >/dev/null || { echo "$VU_SCRIPT: no tests in $run_suite_dir" >&2; exit 1; }
-	ctest -j "$(nproc)" --output-on-failure --no-tests=error "$@"
+	ctest -j "$(checks_at_once)" --output-on-failure --no-tests=error "$@"
 )
 
 # copy_sources FROM TO: the sources of the project tree FROM, which may be no
