@@ -62,7 +62,7 @@ FETCH_TOOLS=(wget)
 KERNEL_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${ARCHIVE_PACKAGES[@]}" "${KERNEL_TOOLS[@]}" linux-source)
 # scripts/busybox: BusyBox's source, built with soft-float musl.
 BUSYBOX_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}")
-# scripts/device: the kernel, BusyBox, each libc's toolchain, lddtree
+# scripts/device: the kernel, BusyBox, each target's toolchain, lddtree
 # (pax-utils) to gather the libc's loader and libraries, and qemu.
 DEVICE_PACKAGES=("${KERNEL_PACKAGES[@]}" "${BUSYBOX_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}" pax-utils
 	qemu-system-ppc)
