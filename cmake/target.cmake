@@ -84,10 +84,12 @@ function(vu_detect_target prefix)
   set(${prefix}_triplet "${triplet}" PARENT_SCOPE)
 endfunction()
 
-# vu_skipped_test(NAME REASON): a test that CTest reports as skipped, with the reason.
+# vu_skipped_test(NAME REASON): a test that CTest reports as skipped, with the
+# reason: as every test that cannot run here, it exits 77 after a line
+# "skipped: NAME: REASON".
 function(vu_skipped_test name reason)
-  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${name}: ${reason}")
-  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "^skipped: ")
+  add_test(NAME ${name} COMMAND sh -c "echo \"skipped: $1: $2\"; exit 77" sh ${name} ${reason})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
 
 # Run as a script, for the shell: the columns named on its command line, of
