@@ -17,8 +17,8 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${target_processor})
 set(CMAKE_C_COMPILER ${target_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${target_triplet}-g++)
-# A toolchain that a script builds into build/ (scripts/musl-powerpc,
-# scripts/uclibc-powerpc) has its
+# A toolchain that a script builds into build/ (scripts/builders/musl-powerpc,
+# scripts/builders/uclibc-powerpc) has its
 # sysroot there: the row names it from the project's root.
 get_filename_component(VU_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
 separate_arguments(target_emulator UNIX_COMMAND "${target_emulator}")

@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2034 # lists for the scripts that source this file
-# Sourced by bash from the project's root, with scripts/targets.sh: the Debian
+# Sourced by bash from the project's root, with scripts/lib/targets.sh: the Debian
 # packages that each script and each leg of the suite needs, for need_packages
-# (scripts/lib.sh). Each package is named once, in the list that says why;
+# (scripts/lib/lib.sh). Each package is named once, in the list that says why;
 # the others take that list. Sourcing it runs nothing.
 
 # CMake with Ninja and make, GCC, binutils, libc's headers, and file, with
@@ -29,7 +29,7 @@ ARCHIVE_PACKAGES=(xz-utils cpio)
 DPKG_DEV_PACKAGES=(dpkg-dev)
 # Upstream's tarball (scripts/release): git archive of a commit.
 RELEASE_PACKAGES=(git)
-# scripts/check-release: the release, and the unpacked tarball's default
+# scripts/legs/check-release: the release, and the unpacked tarball's default
 # build (CMake's default generator, make) and suite.
 CHECK_RELEASE_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}")
 # scripts/deb: debhelper's packages of the library, for this machine and
@@ -37,20 +37,20 @@ CHECK_RELEASE_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}")
 # dpkg-shlibdeps needs file); debian/control's Build-Depends beside these
 # (need_build_depends).
 DEB_PACKAGES=("${RELEASE_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${PPC32_PACKAGES[@]}" build-essential)
-# scripts/check-packages: lintian, and a consumer built through pkg-config.
+# scripts/legs/check-packages: lintian, and a consumer built through pkg-config.
 CHECK_PACKAGES_PACKAGES=("${PRESET_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" lintian)
-# scripts/autopkgtest: mmdebstrap makes its testbed.
+# scripts/legs/autopkgtest: mmdebstrap makes its testbed.
 AUTOPKGTEST_PACKAGES=(mmdebstrap)
 # The packages leg: scripts/deb, then the checks of what it built.
 PACKAGES_PACKAGES=("${DEB_PACKAGES[@]}" "${CHECK_PACKAGES_PACKAGES[@]}" "${AUTOPKGTEST_PACKAGES[@]}")
 # scripts/build: the host and powerpc presets; and what the README's steps
 # after it use: pkg-config, and man.
 BUILD_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}" man-db)
-# scripts/musl-powerpc: musl's source, built with Debian's gcc for powerpc;
+# scripts/builders/musl-powerpc: musl's source, built with Debian's gcc for powerpc;
 # --soft-float also builds libgcc from the gcc-N-source of the cross gcc's
 # major version N, which the script names from the compiler.
 MUSL_POWERPC_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${DPKG_DEV_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}")
-# scripts/uclibc-powerpc: uClibc-ng's source, built with Debian's gcc for
+# scripts/builders/uclibc-powerpc: uClibc-ng's source, built with Debian's gcc for
 # powerpc against the kernel's headers for powerpc.
 UCLIBC_POWERPC_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${ARCHIVE_PACKAGES[@]}" uclibc-source
 	linux-libc-dev-powerpc-cross)
@@ -58,42 +58,42 @@ UCLIBC_POWERPC_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${ARCHIVE_P
 KERNEL_TOOLS=(flex bison bc)
 # What Buildroot and bitbake check for, though nothing is fetched.
 FETCH_TOOLS=(wget)
-# scripts/kernel: linux-source, built with Debian's gcc for powerpc.
+# scripts/builders/kernel: linux-source, built with Debian's gcc for powerpc.
 KERNEL_PACKAGES=("${PPC32_PACKAGES[@]}" "${BUILD_TOOLS[@]}" "${ARCHIVE_PACKAGES[@]}" "${KERNEL_TOOLS[@]}" linux-source)
-# scripts/busybox: BusyBox's source, built with soft-float musl.
+# scripts/builders/busybox: BusyBox's source, built with soft-float musl.
 BUSYBOX_PACKAGES=("${MUSL_POWERPC_PACKAGES[@]}")
 # scripts/device: the kernel, BusyBox, each target's toolchain, lddtree
 # (pax-utils) to gather the libc's loader and libraries, and qemu.
 DEVICE_PACKAGES=("${KERNEL_PACKAGES[@]}" "${BUSYBOX_PACKAGES[@]}" "${UCLIBC_POWERPC_PACKAGES[@]}" pax-utils
 	qemu-system-ppc)
-# scripts/ways-to-build: the default build, a packager's, and a 32-bit PowerPC SDK's.
+# scripts/legs/ways-to-build: the default build, a packager's, and a 32-bit PowerPC SDK's.
 WAYS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
-# scripts/mutants: the suite on glibc and musl.
+# scripts/legs/mutants: the suite on glibc and musl.
 MUTANTS_PACKAGES=("${MUSL_PACKAGES[@]}")
 # scripts/figures: both presets it measures, and gnuplot for the plot.
 FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}" util-linux gnuplot-nox)
-# scripts/check-reproducible: the source package and its build, reprotest with
+# scripts/legs/check-reproducible: the source package and its build, reprotest with
 # the tools of its variations (faketime, disorderfs), the locales' sources for
 # the locale it varies to, and diffoscope, which needs xz for the .debs' members.
 REPRODUCIBLE_PACKAGES=("${DEB_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}" reprotest faketime disorderfs locales
 	diffoscope-minimal)
-# scripts/yocto: what bitbake wants of its host before it parses: the tools
+# scripts/legs/yocto: what bitbake wants of its host before it parses: the tools
 # of HOSTTOOLS, git among them (poky's meta/conf/bitbake.conf;
 # dpkg-dev brings make, patch, bzip2, xz and perl with the modules of poky's sanity
 # checks), the compilers, and the en_US.UTF-8 locale.
 YOCTO_PACKAGES=("${RELEASE_PACKAGES[@]}" "${PRESET_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}"
 	"${FETCH_TOOLS[@]}" python3 gawk chrpath diffstat lz4 zstd rpcsvc-proto locales-all)
-# scripts/buildroot: Buildroot's own host tools (it checks for each, though
+# scripts/legs/buildroot: Buildroot's own host tools (it checks for each, though
 # nothing is fetched), autoconf and automake for patchelf's bootstrap, and what
 # its check-package imports; Debian's powerpc toolchain and libc, which it lays
 # out as a toolchain of its own; qemu-user for the consumers.
 BUILDROOT_PACKAGES=("${CROSS_PACKAGES[@]}" "${MUSL_POWERPC_PACKAGES[@]}" "${FETCH_TOOLS[@]}" "${KERNEL_TOOLS[@]}"
 	libc6-dev-powerpc-cross rsync patch perl unzip autoconf automake python3-magic python3-flake8)
-# scripts/cmake-versions: the default build (make), on this machine and for
+# scripts/legs/cmake-versions: the default build (make), on this machine and for
 # powerpc under qemu, with each CMake of ../shared/tools and with Debian's, whose
 # tests and shared object each one's are held to.
 CMAKE_VERSIONS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
-# scripts/compilers: the compilers that libvu is built with as C++11, each one
+# scripts/legs/compilers: the compilers that libvu is built with as C++11, each one
 # that this Debian release has (12: GCC 11 and 12, Clang 13, 16 and 19; 13:
 # GCC 12 and 14, Clang 19), and Debian's for powerpc (cross_packages); and
 # the tools to build with.
@@ -117,7 +117,7 @@ cross_packages() {
 	toolchain=$(target "$1" toolchain) || return 1
 	case $toolchain in
 	-) triplet=$(target "$1" triplet) && echo "g++-${triplet//_/-}" ;;
-	*) toolchain_packages "${toolchain#scripts/}" ;;
+	*) toolchain_packages "${toolchain#scripts/builders/}" ;;
 	esac
 }
 

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by bash from the root of a git checkout, with scripts/lib.sh and
-# scripts/release.sh: Debian's source package of the work tree. Needs dpkg-dev
+# Sourced by bash from the root of a git checkout, with scripts/lib/lib.sh and
+# scripts/lib/release.sh: Debian's source package of the work tree. Needs dpkg-dev
 # and git. Sourcing it runs nothing.
 
 # source_package DIR VERSION: DIR, made anew, holds the source package

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by bash from the root of a git checkout, with scripts/lib.sh: the
+# Sourced by bash from the root of a git checkout, with scripts/lib/lib.sh: the
 # release's version, and upstream's tarball, which git archive makes of a
 # commit. Sourcing it runs nothing.
 

@@ -3,9 +3,10 @@
 # shellcheck shell=sh
 # The scripts' shell library, sourced by sh or bash: the checks' (test/lib.sh),
 # and what the scripts need beyond them. Sourcing it defines functions and runs
-# nothing. bash knows the file it sources; sh, the script, which is in scripts/.
+# nothing. bash knows the file it sources; sh, the script, which is in
+# scripts/legs/.
 # shellcheck disable=SC3028 # bash's, and unset in sh
-. "$(dirname "${BASH_SOURCE:-$0}")/../test/lib.sh"
+. "$(dirname "${BASH_SOURCE:-$0}")/../../test/lib.sh"
 
 # no_arguments "$@": --help prints $usage; any other argument is an error.
 no_arguments() {
