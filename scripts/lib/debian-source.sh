@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced from the project's root: Debian's source packages of this machine's release, fetched by apt
-# through a list of its own in build/apt, so that the system's lists, caches and
-# configuration stay as they are. Needs dpkg-dev (dpkg-source unpacks them).
+# Sourced from the project's root: Debian's source packages of this machine's
+# release, fetched by apt through a list of its own in build/apt, so that the
+# system's lists, caches and configuration stay as they are. Needs dpkg-dev
+# (dpkg-source unpacks them).
 
 VU_SOURCE_APT=$PWD/build/apt
 
