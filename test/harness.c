@@ -10,6 +10,7 @@
 #include <errno.h>
 #include <limits.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -29,6 +30,9 @@
 const char *harness_program;
 /* In a child, where its report goes. */
 static int report_fd = -1;
+/* A child that runs longer, as one whose libc's data were corrupted by a race
+ * may, ends by SIGALRM: no case waits for ever. */
+enum { child_seconds = 60 };
 
 /* What differed in the case being run, and why it was skipped. */
 static struct harness_bytes notes, skipped;
@@ -192,6 +196,7 @@ void harness_run(harness_body *body, const void *arg, struct harness_outcome *o)
 		return;
 	}
 	if (pid == 0) {
+		alarm(child_seconds);
 		if (report_fd >= 0)
 			close(report_fd);
 		report_fd = rep[1];
@@ -310,6 +315,8 @@ const char *harness_ending(const struct harness_outcome *o)
 		snprintf(words, sizeof words, "ended by a harness fault (%s)", o->report.data);
 	else if (o->exited)
 		snprintf(words, sizeof words, "exited with status %d", o->status);
+	else if (o->signal == SIGALRM)
+		snprintf(words, sizeof words, "ran past %d s, and was ended by SIGALRM", child_seconds);
 	else if (o->signal != 0)
 		snprintf(words, sizeof words, "killed by signal %d (%s)", o->signal, strsignal(o->signal));
 	else
