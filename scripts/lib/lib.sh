@@ -77,19 +77,19 @@ need_packages() {
 
 # need_build_depends: debian/control's Build-Depends, as dpkg-checkbuilddeps
 # (of dpkg-dev) reads them, from the project's root: installed by apt-get
-# build-dep as root; as anyone else, named with that command, and the script stops.
+# build-dep as root; as anyone else, named with that command, and the script
+# stops. dpkg-checkbuilddeps fails when any is unmet, and says which.
 need_build_depends() {
-	# It fails when any is unmet, and says which.
-	need_unmet=$(LC_ALL=C dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' || :)
-	[ -n "$need_unmet" ] || return 0
+	need_unmet=$(LC_ALL=C dpkg-checkbuilddeps 2>&1) && return 0
 	if [ "$(id -u)" -ne 0 ]; then
 		echo "$VU_SCRIPT: missing Debian's build dependencies: $need_unmet; as root, in $PWD, install them with" >&2
 		echo "apt-get update && apt-get build-dep -y ./" >&2
 		exit 1
 	fi
-	echo "$VU_SCRIPT: installing the build dependencies $need_unmet" >&2
+	echo "$VU_SCRIPT: installing the build dependencies: $need_unmet" >&2
 	apt_get update -qq >&2
 	apt_get build-dep -y -qq --no-install-recommends ./ >&2
+	LC_ALL=C dpkg-checkbuilddeps >&2 || fail "apt-get build-dep left build dependencies unmet"
 }
 
 # apt_get ARGUMENT...: apt-get, as root, one at a time among the scripts that
@@ -110,12 +110,39 @@ test_timeout() {
 	sed -n 's/^set(VU_TEST_TIMEOUT \([0-9][0-9]*\))$/\1/p' "$1/cmake/test-timeout.cmake"
 }
 
-# passed_elf_check BUILD_DIR: the last run of the suite in BUILD_DIR ran the
+# run_suite_recorded BUILD_DIR [CTEST_OPTION...]: run_suite, with each test's
+# verdict and output kept in ctest's own dashboard file, for test_results.
+run_suite_recorded() {
+	run_suite "$@" -T Test --no-compress-output
+}
+
+# test_results BUILD_DIR: each test of the build's last run_suite_recorded, a
+# line "NAME<tab>VERDICT", from ctest's Testing/<tag>/Test.xml (CMake 3.16 and
+# later): passed, failed, timeout, skipped (its SKIP_RETURN_CODE) or not-run
+# (a fixture it needs failed). A test that never ended has no line.
+test_results() {
+	test_results_xml=$1/Testing/$(head -n 1 "$1/Testing/TAG" 2>/dev/null)/Test.xml
+	[ -f "$test_results_xml" ] || return 0
+	awk '
+		function value(line) { sub(/^[ \t]*<Value>/, "", line); sub(/<\/Value>$/, "", line); return line }
+		/^[ \t]*<Test Status="/ { split($0, field, "\""); status = field[2]; name = code = completion = "" }
+		/^[ \t]*<Name>/ && status != "" && name == "" { name = $0; sub(/^[ \t]*<Name>/, "", name); sub(/<\/Name>$/, "", name) }
+		/name="Exit Code">$/ { getline; code = value($0) }
+		/name="Completion Status">$/ { getline; completion = value($0) }
+		/^[ \t]*<\/Test>$/ && status != "" {
+			verdict = status
+			if (status == "failed" && code == "Timeout") verdict = "timeout"
+			if (status == "notrun") verdict = completion ~ /^SKIP_(RETURN_CODE|REGULAR_EXPRESSION)/ ? "skipped" : "not-run"
+			print name "\t" verdict
+			status = ""
+		}' "$test_results_xml"
+}
+
+# passed_elf_check BUILD_DIR: the last run_suite_recorded in BUILD_DIR ran the
 # ELF check of the shared object in full, its target's ELF header included,
 # and it passed.
 passed_elf_check() {
-	passed_elf_log=$(sed -n '/^[0-9]*\/[0-9]* Test: shared_object_elf$/,/^"shared_object_elf" end time/p' \
-		"$1/Testing/Temporary/LastTest.log")
-	printf '%s\n' "$passed_elf_log" | grep -qx 'Test Passed.' || fail "the ELF check did not run, or did not pass"
-	printf '%s\n' "$passed_elf_log" | grep -q '^ok: machine: ' || fail "the ELF check did not check the target's ELF header"
+	test_results "$1" | grep -qx "shared_object_elf$(printf '\t')passed" || fail "the ELF check did not run, or did not pass"
+	sed -n '/<Name>shared_object_elf<\/Name>/,/<\/Test>/p' "$1/Testing/$(head -n 1 "$1/Testing/TAG")/Test.xml" |
+		grep -q 'ok: machine: ' || fail "the ELF check did not check the target's ELF header"
 }

@@ -6,9 +6,9 @@
 # (scripts/lib/lib.sh). Each package is named once, in the list that says why;
 # the others take that list. Sourcing it runs nothing.
 
-# CMake with Ninja and make, GCC, binutils, libc's headers, and file, with
-# which build tools tell files apart.
-BUILD_TOOLS=(cmake ninja-build make gcc g++ binutils libc6-dev file)
+# CMake with Ninja and make, GCC, binutils, libc's headers, file, with which
+# build tools tell files apart, and jq, which reads ctest's list of tests.
+BUILD_TOOLS=(cmake ninja-build make gcc g++ binutils libc6-dev file jq)
 # Every preset: pkg-config for the consumer; script(1), which runs the
 # README's example on a terminal.
 PRESET_PACKAGES=("${BUILD_TOOLS[@]}" pkgconf bsdutils)
