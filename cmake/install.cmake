@@ -1,12 +1,23 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# The install tree: header, library, CMake package, pkg-config file, man page.
+# The install tree: header, library, CMake package, pkg-config file, man page,
+# license. As a subproject whose parent does not ask for it (VU_INSTALL), a
+# shared libvu installs its runtime alone, which the parent's programs need.
+get_target_property(VU_KIND vu TYPE)
+string(REGEX REPLACE "_LIBRARY$" "" VU_KIND "${VU_KIND}")
+string(TOLOWER "${VU_KIND}" VU_KIND)
+if(NOT VU_INSTALL)
+  if(VU_KIND STREQUAL "shared")
+    install(TARGETS vu LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP)
+  endif()
+  return()
+endif()
 include(CMakePackageConfigHelpers)
 
 # GNUInstallDirs takes directories relative to the prefix and absolute ones (Nix,
 # some distributions). One that lies in the prefix is installed relative to it,
 # so that the tree stays relocatable; one outside it is named as it is.
-foreach(dir LIBDIR INCLUDEDIR LIBEXECDIR MANDIR)
+foreach(dir LIBDIR INCLUDEDIR LIBEXECDIR MANDIR DOCDIR)
   file(RELATIVE_PATH relative "${CMAKE_INSTALL_PREFIX}" "${CMAKE_INSTALL_FULL_${dir}}")
   if(relative MATCHES "^[.][.](/|$)")
     set(VU_INSTALL_${dir} "${CMAKE_INSTALL_FULL_${dir}}")
@@ -21,7 +32,10 @@ install(TARGETS vu EXPORT vuTargets
   ARCHIVE DESTINATION ${VU_INSTALL_LIBDIR} COMPONENT dev
   PUBLIC_HEADER DESTINATION ${VU_INSTALL_INCLUDEDIR} COMPONENT dev
   INCLUDES DESTINATION ${VU_INSTALL_INCLUDEDIR})
-install(EXPORT vuTargets NAMESPACE vu:: DESTINATION ${VU_CMAKE_DIR} COMPONENT dev)
+# Each kind has a targets file of its own, so that a shared and a static
+# install share a prefix, as distributions ship libvu.so beside libvu.a;
+# vuConfig.cmake chooses between them.
+install(EXPORT vuTargets FILE vu-${VU_KIND}-targets.cmake NAMESPACE vu:: DESTINATION ${VU_CMAKE_DIR} COMPONENT dev)
 
 configure_package_config_file(cmake/vuConfig.cmake.in vuConfig.cmake
   INSTALL_DESTINATION ${VU_CMAKE_DIR})
@@ -58,4 +72,6 @@ install(CODE "
   file(INSTALL \"\${vu_pc_dir}/vu.pc\" DESTINATION \"${pc_destination}\")
   file(REMOVE_RECURSE \"\${vu_pc_dir}\")" COMPONENT dev)
 
-install(FILES doc/vu_esetenv.3 DESTINATION ${VU_INSTALL_MANDIR}/man3 COMPONENT dev)
+configure_file(doc/vu_esetenv.3.in vu_esetenv.3 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/vu_esetenv.3 DESTINATION ${VU_INSTALL_MANDIR}/man3 COMPONENT dev)
+install(FILES LICENSES/MIT.txt DESTINATION ${VU_INSTALL_DOCDIR} RENAME LICENSE COMPONENT runtime)
