@@ -72,6 +72,15 @@ checks_at_once() {
 	echo $(($(nproc) + 1))
 }
 
+# build_jobs: how many jobs a check's own build (make, ninja) runs at once:
+# every CPU. Of the checks_at_once checks that run at a time, most use one CPU
+# at a time (an emulator, a configure script, the network); a build that may
+# take them all fills what the others leave, and has them all where it runs
+# last or alone. The kernels, which could fill them for minutes, run niced.
+build_jobs() {
+	nproc
+}
+
 # run_suite BUILD_DIR [CTEST_OPTION...]: the build's tests, checks_at_once at a time.
 # Every test has a timeout (DART_TESTING_TIMEOUT in CMakeLists.txt). ctest 3.16
 # ignores --test-dir and --no-tests without a word, so it runs in the build's

@@ -117,23 +117,25 @@ run_suite_recorded() {
 }
 
 # test_results BUILD_DIR: each test of the build's last run_suite_recorded, a
-# line "NAME<tab>VERDICT", from ctest's Testing/<tag>/Test.xml (CMake 3.16 and
-# later): passed, failed, timeout, skipped (its SKIP_RETURN_CODE) or not-run
-# (a fixture it needs failed). A test that never ended has no line.
+# line "NAME<tab>VERDICT<tab>SECONDS", from ctest's Testing/<tag>/Test.xml
+# (CMake 3.16 and later): passed, failed, timeout, skipped (its
+# SKIP_RETURN_CODE) or not-run (a fixture it needs failed), and how long it
+# ran. A test that never ended has no line.
 test_results() {
 	test_results_xml=$1/Testing/$(head -n 1 "$1/Testing/TAG" 2>/dev/null)/Test.xml
 	[ -f "$test_results_xml" ] || return 0
 	awk '
 		function value(line) { sub(/^[ \t]*<Value>/, "", line); sub(/<\/Value>$/, "", line); return line }
-		/^[ \t]*<Test Status="/ { split($0, field, "\""); status = field[2]; name = code = completion = "" }
+		/^[ \t]*<Test Status="/ { split($0, field, "\""); status = field[2]; name = code = completion = ""; seconds = 0 }
 		/^[ \t]*<Name>/ && status != "" && name == "" { name = $0; sub(/^[ \t]*<Name>/, "", name); sub(/<\/Name>$/, "", name) }
 		/name="Exit Code">$/ { getline; code = value($0) }
 		/name="Completion Status">$/ { getline; completion = value($0) }
+		/name="Execution Time">$/ { getline; seconds = value($0) }
 		/^[ \t]*<\/Test>$/ && status != "" {
 			verdict = status
 			if (status == "failed" && code == "Timeout") verdict = "timeout"
 			if (status == "notrun") verdict = completion ~ /^SKIP_(RETURN_CODE|REGULAR_EXPRESSION)/ ? "skipped" : "not-run"
-			print name "\t" verdict
+			print name "\t" verdict "\t" seconds
 			status = ""
 		}' "$test_results_xml"
 }
@@ -142,7 +144,7 @@ test_results() {
 # ELF check of the shared object in full, its target's ELF header included,
 # and it passed.
 passed_elf_check() {
-	test_results "$1" | grep -qx "shared_object_elf$(printf '\t')passed" || fail "the ELF check did not run, or did not pass"
+	test_results "$1" | cut -f 1,2 | grep -qx "shared_object_elf$(printf '\t')passed" || fail "the ELF check did not run, or did not pass"
 	sed -n '/<Name>shared_object_elf<\/Name>/,/<\/Test>/p' "$1/Testing/$(head -n 1 "$1/Testing/TAG")/Test.xml" |
 		grep -q 'ok: machine: ' || fail "the ELF check did not check the target's ELF header"
 }

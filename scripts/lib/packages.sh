@@ -100,7 +100,7 @@ CMAKE_VERSIONS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
 COMPILER_PACKAGES=(g++-11 g++-12 g++-14 clang-13 clang-16 clang-19)
 COMPILERS_PACKAGES=("${BUILD_TOOLS[@]}")
 
-# toolchain_packages SCRIPT: what the script of scripts/ that builds a row's
+# toolchain_packages SCRIPT: what the script of scripts/builders/ that builds a row's
 # compilers needs (its name, and any options after it).
 toolchain_packages() {
 	case $1 in
