@@ -6,15 +6,23 @@
 
 # targets COLUMN...: those columns of every row, tab-separated, a line a row.
 targets() {
-	cmake -P cmake/target.cmake "$@"
+	cmake -P cmake/target.cmake targets "$@"
 }
 
 # target ARCH COLUMN: one field of the row ARCH; fails if there is none.
 target() {
-	local row
-	row=$(targets arch "$2" | awk -F'\t' -v arch="$1" '$1 == arch { print $2; found = 1 } END { exit !found }') ||
-		{ echo "$VU_SCRIPT: cmake/targets.txt has no row $1" >&2; return 1; }
-	printf '%s\n' "$row"
+	row targets arch "$@"
+}
+
+# row TABLE FIRST KEY COLUMN...: those fields of the row of cmake/TABLE.txt
+# whose first column, FIRST, holds KEY, tab-separated.
+row() {
+	local table=$1 first=$2 key=$3 fields
+	shift 3
+	fields=$(cmake -P cmake/target.cmake "$table" "$first" "$@" |
+		awk -F'\t' -v key="$key" '$1 == key { sub(/^[^\t]*\t/, ""); print; found = 1 } END { exit !found }') ||
+		{ echo "$VU_SCRIPT: cmake/$table.txt has no row $key" >&2; return 1; }
+	printf '%s\n' "$fields"
 }
 
 # toolchain ARCH: the directory of the compilers of the row ARCH, which its
