@@ -1,12 +1,14 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# The table of targets, cmake/targets.txt, and the row of the target that this
-# build's C compiler builds for.
+# The tables of targets, cmake/targets.txt, and of the machines that boot
+# them, cmake/machines.txt; and the row of the target that this build's C
+# compiler builds for.
 
-# The table and the probe beside this file, named for the functions below,
+# The tables and the probe beside this file, named for the functions below,
 # which read these names wherever they are called from
 # (CMAKE_CURRENT_FUNCTION_LIST_DIR is CMake 3.17's).
 set(VU_TARGETS_TABLE "${CMAKE_CURRENT_LIST_DIR}/targets.txt")
+set(VU_MACHINES_TABLE "${CMAKE_CURRENT_LIST_DIR}/machines.txt")
 set(VU_TARGET_PROBE "${CMAKE_CURRENT_LIST_DIR}/target.c")
 
 # vu_read_table(FILE PREFIX): the table FILE, read: PREFIX_columns, the

@@ -1,17 +1,27 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by bash from the project's root: cmake/targets.txt for the shell,
-# through CMake's own reader of it. Sourcing it runs nothing.
+# Sourced by bash from the project's root: the tables cmake/targets.txt and
+# cmake/machines.txt for the shell, through CMake's own reader of them.
+# Sourcing it runs nothing.
 
-# targets COLUMN...: those columns of every row, tab-separated, a line a row.
+# targets COLUMN..., machines COLUMN...: those columns of every row of the
+# table, tab-separated, a line a row.
 targets() {
 	cmake -P cmake/target.cmake targets "$@"
 }
+machines() {
+	cmake -P cmake/target.cmake machines "$@"
+}
 
-# target ARCH COLUMN: one field of the row ARCH; fails if there is none.
+# target ARCH COLUMN: one field of the row ARCH of cmake/targets.txt.
+# machine MACHINE COLUMN...: those fields of the row MACHINE of
+# cmake/machines.txt, tab-separated. Each fails if there is no such row.
 target() {
 	row targets arch "$@"
+}
+machine() {
+	row machines machine "$@"
 }
 
 # row TABLE FIRST KEY COLUMN...: those fields of the row of cmake/TABLE.txt
