@@ -1,22 +1,24 @@
 # SPDX-FileCopyrightText: 2026 libvu developers
 # SPDX-License-Identifier: MIT
-# The table of targets, cmake/targets.txt, and the row of the target that this
-# build's C compiler builds for.
+# The tables of targets, cmake/targets.txt, and of the machines that boot
+# them, cmake/machines.txt; and the row of the target that this build's C
+# compiler builds for.
 
-# The table and the probe beside this file, named for the functions below,
+# The tables and the probe beside this file, named for the functions below,
 # which read these names wherever they are called from
 # (CMAKE_CURRENT_FUNCTION_LIST_DIR is CMake 3.17's).
 set(VU_TARGETS_TABLE "${CMAKE_CURRENT_LIST_DIR}/targets.txt")
+set(VU_MACHINES_TABLE "${CMAKE_CURRENT_LIST_DIR}/machines.txt")
 set(VU_TARGET_PROBE "${CMAKE_CURRENT_LIST_DIR}/target.c")
 
-# vu_read_targets(): the table, read: vu_target_columns, the columns that its
-# first row names; vu_target_arches, the arch of each row; and
-# vu_target_<arch>_<column>, each field.
-function(vu_read_targets)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${VU_TARGETS_TABLE}")
-  file(STRINGS "${VU_TARGETS_TABLE}" rows REGEX "^[^#]")
+# vu_read_table(FILE PREFIX): the table FILE, read: PREFIX_columns, the
+# columns that its first row names; PREFIX_rows, the first field of each row;
+# and PREFIX_<first field>_<column>, each field.
+function(vu_read_table file prefix)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+  file(STRINGS "${file}" rows REGEX "^[^#]")
   set(names "")
-  set(arches "")
+  set(keys "")
   foreach(row IN LISTS rows)
     string(REGEX REPLACE " *[|] *" ";" fields "${row}")
     string(STRIP "${fields}" fields)
@@ -24,25 +26,25 @@ function(vu_read_targets)
       set(names "${fields}")
       continue()
     endif()
-    list(GET fields 0 arch)
-    list(APPEND arches ${arch})
+    list(GET fields 0 key)
+    list(APPEND keys ${key})
     foreach(name IN LISTS names)
       list(POP_FRONT fields field)
-      set(vu_target_${arch}_${name} "${field}" PARENT_SCOPE)
+      set(${prefix}_${key}_${name} "${field}" PARENT_SCOPE)
     endforeach()
   endforeach()
-  set(vu_target_columns "${names}" PARENT_SCOPE)
-  set(vu_target_arches "${arches}" PARENT_SCOPE)
+  set(${prefix}_columns "${names}" PARENT_SCOPE)
+  set(${prefix}_rows "${keys}" PARENT_SCOPE)
 endfunction()
 
 # vu_target_row(COLUMN VALUE PREFIX): sets PREFIX_<column> to each field of the
 # row whose COLUMN holds VALUE, and PREFIX_columns to the columns' names;
 # PREFIX_arch is empty when no row does.
 function(vu_target_row column value prefix)
-  vu_read_targets()
+  vu_read_table("${VU_TARGETS_TABLE}" vu_target)
   set(${prefix}_arch "" PARENT_SCOPE)
   set(${prefix}_columns "${vu_target_columns}" PARENT_SCOPE)
-  foreach(arch IN LISTS vu_target_arches)
+  foreach(arch IN LISTS vu_target_rows)
     if(vu_target_${arch}_${column} STREQUAL value)
       foreach(name IN LISTS vu_target_columns)
         set(${prefix}_${name} "${vu_target_${arch}_${name}}" PARENT_SCOPE)
@@ -54,9 +56,9 @@ endfunction()
 
 # vu_cross_targets(OUT): the arch of each row that runs under an emulator.
 function(vu_cross_targets out)
-  vu_read_targets()
+  vu_read_table("${VU_TARGETS_TABLE}" vu_target)
   set(arches "")
-  foreach(arch IN LISTS vu_target_arches)
+  foreach(arch IN LISTS vu_target_rows)
     if(NOT vu_target_${arch}_emulator STREQUAL "-")
       list(APPEND arches ${arch})
     endif()
@@ -93,33 +95,37 @@ function(vu_skipped_test name reason)
 endfunction()
 
 # Run as a script, for the shell: the columns named on its command line, of
-# every row, tab-separated, a line a row:
-#   cmake -P cmake/target.cmake arch toolchain
+# every row of the table cmake/TABLE.txt, tab-separated, a line a row:
+#   cmake -P cmake/target.cmake targets arch toolchain
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.16...4.4)
   set(columns "")
-  foreach(i RANGE 3 ${CMAKE_ARGC})
+  foreach(i RANGE 4 ${CMAKE_ARGC})
     if(i LESS CMAKE_ARGC)
       list(APPEND columns "${CMAKE_ARGV${i}}")
     endif()
   endforeach()
   if(NOT columns)
-    message(FATAL_ERROR "usage: cmake -P cmake/target.cmake COLUMN...")
+    message(FATAL_ERROR "usage: cmake -P cmake/target.cmake TABLE COLUMN...   (of the table cmake/TABLE.txt)")
   endif()
-  vu_read_targets()
+  set(table "${CMAKE_ARGV3}")
+  if(NOT EXISTS "${CMAKE_CURRENT_LIST_DIR}/${table}.txt")
+    message(FATAL_ERROR "no table cmake/${table}.txt")
+  endif()
+  vu_read_table("${CMAKE_CURRENT_LIST_DIR}/${table}.txt" vu_table)
   foreach(column IN LISTS columns)
-    if(NOT column IN_LIST vu_target_columns)
-      message(FATAL_ERROR "cmake/targets.txt has no column ${column}")
+    if(NOT column IN_LIST vu_table_columns)
+      message(FATAL_ERROR "cmake/${table}.txt has no column ${column}")
     endif()
   endforeach()
-  set(table "")
-  foreach(arch IN LISTS vu_target_arches)
+  set(lines "")
+  foreach(key IN LISTS vu_table_rows)
     set(line "")
     foreach(column IN LISTS columns)
-      string(APPEND line "\t${vu_target_${arch}_${column}}")
+      string(APPEND line "\t${vu_table_${key}_${column}}")
     endforeach()
     string(SUBSTRING "${line}" 1 -1 line)
-    string(APPEND table "${line}\n")
+    string(APPEND lines "${line}\n")
   endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${table}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${lines}")
 endif()
