@@ -121,27 +121,28 @@ cross_packages() {
 	esac
 }
 
-# leg_packages LEG: what a leg of the suite (scripts/test) needs.
-leg_packages() {
-	case $1 in
-	host) echo "${HOST_PACKAGES[@]}" ;;
-	static | sanitize) echo "${PRESET_PACKAGES[@]}" ;;
-	clang) echo "${CLANG_PACKAGES[@]}" ;;
-	coverage) echo "${COVERAGE_PACKAGES[@]}" ;;
-	musl) echo "${MUSL_PACKAGES[@]}" ;;
-	cross:*) echo "${CROSS_PACKAGES[@]}" "$(cross_packages "${1#cross:}")" ;;
-	toolchain:*) toolchain_packages "${1#toolchain:}" ;;
-	kernel:*) echo "${KERNEL_PACKAGES[@]}" ;;
-	busybox) echo "${BUSYBOX_PACKAGES[@]}" ;;
-	device) echo "${DEVICE_PACKAGES[@]}" ;;
-	ways) echo "${WAYS_PACKAGES[@]}" ;;
-	packages) echo "${PACKAGES_PACKAGES[@]}" "${REPRODUCIBLE_PACKAGES[@]}" ;;
-	release) echo "${CHECK_RELEASE_PACKAGES[@]}" ;;
-	mutants) echo "${MUTANTS_PACKAGES[@]}" ;;
-	yocto) echo "${YOCTO_PACKAGES[@]}" ;;
-	buildroot) echo "${BUILDROOT_PACKAGES[@]}" ;;
-	cmake-versions) echo "${CMAKE_VERSIONS_PACKAGES[@]}" ;;
-	compilers) echo "${COMPILERS_PACKAGES[@]}" ;;
-	*) echo "$VU_SCRIPT: no packages known for the leg $1" >&2; return 1 ;;
-	esac
+# install_for WORD...: installs what the words of the packages column of
+# scripts/suite/checks.txt name (need_packages, need_build_depends): NAME, the
+# list NAME_PACKAGES; cross:ARCH, the row's compilers; toolchain:NAME, what
+# the script that builds them needs; debian/control, its Build-Depends.
+install_for() {
+	local word list install=() build_depends=no more
+	for word; do
+		case $word in
+		cross:*) more=$(cross_packages "${word#cross:}") || return 1 ;;
+		toolchain:*) more=$(toolchain_packages "${word#toolchain:}") || return 1 ;;
+		debian/control) build_depends=yes; continue ;;
+		*[!A-Z_]*) echo "$VU_SCRIPT: no packages known for \"$word\"" >&2; return 1 ;;
+		*)
+			declare -p "${word}_PACKAGES" >/dev/null 2>&1 ||
+				{ echo "$VU_SCRIPT: no list ${word}_PACKAGES in scripts/lib/packages.sh" >&2; return 1; }
+			list="${word}_PACKAGES[@]"
+			more=${!list}
+			;;
+		esac
+		read -ra more <<<"$more"
+		install+=("${more[@]}")
+	done
+	need_packages "${install[@]}"
+	[ $build_depends = no ] || need_build_depends
 }
