@@ -93,12 +93,14 @@ BUILDROOT_PACKAGES=("${CROSS_PACKAGES[@]}" "${MUSL_POWERPC_PACKAGES[@]}" "${FETC
 # powerpc under qemu, with each CMake of ../shared/tools and with Debian's, whose
 # tests and shared object each one's are held to.
 CMAKE_VERSIONS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
-# scripts/legs/compilers: the compilers that libvu is built with as C++11, each one
-# that this Debian release has (12: GCC 11 and 12, Clang 13, 16 and 19; 13:
-# GCC 12 and 14, Clang 19), and Debian's for powerpc (cross_packages); and
-# the tools to build with.
-COMPILER_PACKAGES=(g++-11 g++-12 g++-14 clang-13 clang-16 clang-19)
+# scripts/legs/compilers: the compilers that libvu is built with as C++11 on
+# each Debian release, by its codename, all of which its archive has; and
+# Debian's for powerpc (cross_packages), and the tools to build with.
+BOOKWORM_COMPILER_PACKAGES=(g++-11 g++-12 clang-13 clang-16 clang-19)
+TRIXIE_COMPILER_PACKAGES=(g++-12 g++-14 clang-19)
 COMPILERS_PACKAGES=("${BUILD_TOOLS[@]}")
+# scripts/legs/docs: CMake reads the tables, jq CMakePresets.json.
+DOCS_PACKAGES=("${BUILD_TOOLS[@]}")
 
 # toolchain_packages SCRIPT: what the script of scripts/builders/ that builds a row's
 # compilers needs (its name, and any options after it).
