@@ -54,9 +54,7 @@ hold_lock() {
 	echo "$VU_SCRIPT, pid $$" >"$1.lock"
 }
 
-# need_packages PACKAGE...: installs the Debian packages that are missing, as
-# root; as anyone else, names them with the command that installs them, and
-# stops. It writes to standard error alone, so that a script's output stays its own.
+# need_packages PACKAGE...: installs the Debian packages that are missing.
 need_packages() {
 	need_missing=
 	for need_package; do
@@ -64,32 +62,34 @@ need_packages() {
 			need_missing="$need_missing $need_package"
 	done
 	[ -n "$need_missing" ] || return 0
-	if [ "$(id -u)" -ne 0 ]; then
-		echo "$VU_SCRIPT: missing Debian packages:$need_missing; as root, install them with" >&2
-		echo "apt-get update && apt-get install -y --no-install-recommends$need_missing" >&2
-		exit 1
-	fi
-	echo "$VU_SCRIPT: installing$need_missing" >&2
-	apt_get update -qq >&2
 	# shellcheck disable=SC2086 # a list of package names
-	apt_get install -y -qq --no-install-recommends $need_missing >&2
+	installed_or_said "Debian packages:$need_missing" install -y --no-install-recommends $need_missing
 }
 
 # need_build_depends: debian/control's Build-Depends, as dpkg-checkbuilddeps
-# (of dpkg-dev) reads them, from the project's root: installed by apt-get
-# build-dep as root; as anyone else, named with that command, and the script
-# stops. dpkg-checkbuilddeps fails when any is unmet, and says which.
+# (of dpkg-dev) reads them, from the project's root, installed by apt-get
+# build-dep. dpkg-checkbuilddeps fails when any is unmet, and says which.
 need_build_depends() {
 	need_unmet=$(LC_ALL=C dpkg-checkbuilddeps 2>&1) && return 0
+	installed_or_said "Debian's build dependencies, in $PWD: $need_unmet" build-dep -y --no-install-recommends ./
+	LC_ALL=C dpkg-checkbuilddeps >&2 || fail "apt-get build-dep left build dependencies unmet"
+}
+
+# installed_or_said WHAT APT_GET_ARGUMENT...: as root, apt-get with those
+# arguments installs WHAT; as anyone else, the missing WHAT is named with the
+# command that installs it, and the script stops. It writes to standard error
+# alone, so that a script's output stays its own.
+installed_or_said() {
+	said_what=$1
+	shift
 	if [ "$(id -u)" -ne 0 ]; then
-		echo "$VU_SCRIPT: missing Debian's build dependencies: $need_unmet; as root, in $PWD, install them with" >&2
-		echo "apt-get update && apt-get build-dep -y ./" >&2
+		echo "$VU_SCRIPT: missing $said_what; as root, install them with" >&2
+		echo "apt-get update && apt-get $*" >&2
 		exit 1
 	fi
-	echo "$VU_SCRIPT: installing the build dependencies: $need_unmet" >&2
+	echo "$VU_SCRIPT: installing $said_what" >&2
 	apt_get update -qq >&2
-	apt_get build-dep -y -qq --no-install-recommends ./ >&2
-	LC_ALL=C dpkg-checkbuilddeps >&2 || fail "apt-get build-dep left build dependencies unmet"
+	apt_get -qq "$@" >&2
 }
 
 # apt_get ARGUMENT...: apt-get, as root, one at a time among the scripts that

@@ -7,7 +7,7 @@ bblayers.conf does not list the layer yet, the signatures of every recipe
 first if test_signatures is named, then the layer added. Passes only if
 every named test ran and passed.
 
-usage: check-layer POKY LAYER TEST...   (TEST: common.CommonCheckLayer.test_readme)"""
+usage: check-layer.py POKY LAYER TEST...   (TEST: common.CommonCheckLayer.test_readme)"""
 import logging
 import os
 import sys
