@@ -18,6 +18,8 @@
 #include <string.h>
 #include <time.h>
 
+#include "median.h"
+
 extern char **environ;
 
 /* Room for "VU_FILL_<any long>=filler value". */
@@ -115,19 +117,6 @@ static double ns_per_call(int ours, enum kind kind, long calls)
 	return ((double)(end.tv_sec - start.tv_sec) * 1e9 + (double)(end.tv_nsec - start.tv_nsec)) / (double)calls;
 }
 
-static int compare(const void *a, const void *b)
-{
-	double x = *(const double *)a, y = *(const double *)b;
-
-	return (x > y) - (x < y);
-}
-
-static double median(double *values, int n)
-{
-	qsort(values, (size_t)n, sizeof *values, compare);
-	return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 /* Runs of about the same length at every size: a few thousand calls at 8 variables. */
 static int time_all(int repetitions)
 {
@@ -153,8 +142,8 @@ static int time_all(int repetitions)
 			for (r = 0; r < repetitions; r++)
 				for (ours = 0; ours < 2; ours++)
 					times[(ours + r) % 2][r] = ns_per_call((ours + r) % 2, kind, calls);
-			printf("ratio %-18s %6ld %12.2f %14.2f %8.3f\n", kinds[kind], sizes[s], median(times[0], repetitions),
-			       median(times[1], repetitions), median(times[1], repetitions) / median(times[0], repetitions));
+			printf("ratio %-18s %6ld %12.2f %14.2f %8.3f\n", kinds[kind], sizes[s], median(times[0], (size_t)repetitions),
+			       median(times[1], (size_t)repetitions), median(times[1], (size_t)repetitions) / median(times[0], (size_t)repetitions));
 		}
 	}
 	free(times[0]);

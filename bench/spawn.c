@@ -14,22 +14,11 @@
 #include <sys/wait.h>
 #include <time.h>
 
+#include "median.h"
+
 extern char **environ;
 
 #define MAX_PROGRAMS 8
-
-static int compare(const void *a, const void *b)
-{
-	double x = *(const double *)a, y = *(const double *)b;
-
-	return (x > y) - (x < y);
-}
-
-static double median(double *values, long n)
-{
-	qsort(values, (size_t)n, sizeof *values, compare);
-	return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 int main(int argc, char **argv)
 {
@@ -73,6 +62,6 @@ int main(int argc, char **argv)
 		}
 	}
 	for (p = 0; p < programs; p++)
-		printf("spawn %s %.1f %.0f\n", argv[p + 2], median(us[p], runs), median(faults[p], runs));
+		printf("spawn %s %.1f %.0f\n", argv[p + 2], median(us[p], (size_t)runs), median(faults[p], (size_t)runs));
 	return 0;
 }
