@@ -46,7 +46,7 @@
 #elif defined(__arm__)
 #define ABI "eabi"
 #elif defined(__powerpc__) && !defined(__powerpc64__) && (defined(_SOFT_FLOAT) || defined(__NO_FPRS__))
-#define ABI "sf" /* no floating-point registers: e500, 405, 440, 8xx, e200 */
+#define ABI "sf" /* no floating-point registers */
 #else
 #define ABI ""
 #endif

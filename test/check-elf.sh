@@ -94,11 +94,10 @@ expect "GNU property features of the objects, kept in the shared object" "$(tr '
 
 header=$(readelf -h "$lib")
 field() { printf '%s\n' "$header" | sed -n "s/^ *$1: *//p"; }
-# One libvu.so serves every 32-bit PowerPC core and both float ABIs: hard-float
-# and soft-float programs link it without a word from the linker, and cores
-# without an FPU (e500, 405, 440, 8xx, e200), AltiVec or SPE run it. So it
-# carries no float or vector ABI tag, and none of those instructions: an
-# opcode of AltiVec and SPE shows as one of either.
+# One libvu.so serves every 32-bit PowerPC core and both float ABIs
+# (doc/DESIGN.md), so it carries no float or vector ABI tag, and no
+# floating-point, AltiVec or SPE instruction: an opcode of AltiVec and SPE
+# shows as one of either.
 if [ "$(field Class)" = ELF32 ] && [ "$(field Machine)" = PowerPC ]; then
 	expect "GNU attributes of the float and vector ABI (Tag_GNU_Power_ABI_FP, Tag_GNU_Power_ABI_Vector)" "" \
 		"$(readelf -A "$lib" | sed -n 's/^ *\(Tag_GNU_Power_ABI_\(FP\|Vector\)\): .*/\1/p' | tr '\n' ' ')"
