@@ -41,6 +41,79 @@ cache_done() {
 	exec 9>&-
 }
 
+# cache_root: the directory that keeps what the builders make from fixed
+# inputs, for every clone of this user, so that a new clone starts warm:
+# VU_CACHE_DIR, an absolute path, or else ${XDG_CACHE_HOME:-$HOME/.cache}/libvu.
+# Where that cannot be written (no HOME, or a read-only one), build/cache of the
+# tree, which each clone fills anew.
+cache_root() {
+	case ${VU_CACHE_DIR-} in
+	/*) printf '%s\n' "$VU_CACHE_DIR"; return 0 ;;
+	?*) echo "$VU_SCRIPT: VU_CACHE_DIR=$VU_CACHE_DIR is no absolute path" >&2; return 1 ;;
+	esac
+	cache_root_dir=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
+	if [ -n "$cache_root_dir" ] && mkdir -p "$cache_root_dir/libvu" 2>/dev/null && [ -w "$cache_root_dir/libvu" ]; then
+		printf '%s\n' "$cache_root_dir/libvu"
+	else
+		echo "$PWD/build/cache"
+	fi
+}
+
+# cache_entry NAME KEY [LINK]: the cache's entry of NAME for KEY, every input
+# of the build, is $cache_entry_dir, named by a hash of KEY, which it holds in
+# its file key: a changed input makes another entry and leaves the old one. If
+# it is there, LINK (in build/, where the readers look) is made a link to it.
+# If not, it returns 1, with $cache_entry_tmp a new empty directory beside it
+# for the build, which cache_entry_done then renames into place and links, so
+# that an entry is whole or missing. Runs at the same time, of any clone,
+# build it once: the entry's lock is held (on file descriptor 7) from the look
+# to cache_entry_done, and the others wait, then find it.
+cache_entry() {
+	cache_entry_dir=$(cache_root) || exit 1
+	cache_entry_dir=$cache_entry_dir/$1/$(printf '%s\n' "$2" | sha256sum | cut -c1-16)
+	cache_entry_tmp=$cache_entry_dir.tmp cache_entry_link=${3-}
+	mkdir -p "${cache_entry_dir%/*}" || exit 1
+	exec 7>"$cache_entry_dir.lock"
+	flock -n 7 || { echo "$VU_SCRIPT: waiting for another run to build $cache_entry_dir" >&2; flock 7; }
+	if [ -d "$cache_entry_dir" ]; then
+		exec 7>&-
+		[ "$(cat "$cache_entry_dir/key")" = "$2" ] || fail "$cache_entry_dir holds another key than $2" >&2
+		echo "$VU_SCRIPT: cached, not built: $2, in $cache_entry_dir" >&2
+		cache_link
+		return 0
+	fi
+	echo "$VU_SCRIPT: building $2, for $cache_entry_dir" >&2
+	rm -rf "$cache_entry_tmp" && mkdir "$cache_entry_tmp" || exit 1
+	return 1
+}
+cache_entry_done() {
+	printf '%s\n' "$1" >"$cache_entry_tmp/key"
+	mv -T "$cache_entry_tmp" "$cache_entry_dir"
+	exec 7>&-
+	cache_link
+}
+# A directory, not a link, where the link goes is what a tree kept in build/
+# before the cache.
+cache_link() {
+	[ -n "$cache_entry_link" ] || return 0
+	mkdir -p "$(dirname "$cache_entry_link")"
+	[ -L "$cache_entry_link" ] || rm -rf "$cache_entry_link"
+	ln -sfnT "$cache_entry_dir" "$cache_entry_link"
+}
+
+# tool_versions COMMAND...: the Debian package of each command's file, and its
+# version, a line each: a compiler's part of a cache entry's key.
+tool_versions() {
+	for tool_version_of; do
+		tool_version_package=$(dpkg-query -S "$(readlink -f "$(command -v "$tool_version_of")")" 2>/dev/null | sed -n '1s/: .*//p')
+		if [ -z "$tool_version_package" ]; then
+			echo "$VU_SCRIPT: no Debian package holds $tool_version_of" >&2
+			return 1
+		fi
+		dpkg-query -W -f='${Package} ${Version}\n' "$tool_version_package"
+	done
+}
+
 # hold_lock DIR: one run at a time builds in DIR. DIR.lock is held on file
 # descriptor 8 until the script ends, and names the run that holds it; a second
 # run says which one it waits for, and waits.
