@@ -27,6 +27,9 @@ PPC32_PACKAGES=(gcc-powerpc-linux-gnu g++-powerpc-linux-gnu)
 ARCHIVE_PACKAGES=(xz-utils cpio)
 # dpkg-source unpacks Debian's sources.
 DPKG_DEV_PACKAGES=(dpkg-dev)
+# scripts/builders/qemu-plugin-header, which a cross preset runs: the version of
+# qemu-user names the source that it unpacks.
+QEMU_PLUGIN_HEADER_PACKAGES=("${CROSS_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}")
 # Upstream's tarball (scripts/release): git archive of a commit.
 RELEASE_PACKAGES=(git)
 # scripts/legs/check-release: the release, and the unpacked tarball's default
