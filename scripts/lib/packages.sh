@@ -73,8 +73,9 @@ DEVICE_PACKAGES=("${KERNEL_PACKAGES[@]}" "${BUSYBOX_PACKAGES[@]}" "${UCLIBC_POWE
 WAYS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
 # scripts/legs/mutants: the suite on glibc and musl.
 MUTANTS_PACKAGES=("${MUSL_PACKAGES[@]}")
-# scripts/figures: both presets it measures, and gnuplot for the plot.
-FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}" util-linux gnuplot-nox)
+# scripts/figures: both presets it measures, the cross one with its plugin's
+# header, and gnuplot for the plot.
+FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${QEMU_PLUGIN_HEADER_PACKAGES[@]}" "${PPC32_PACKAGES[@]}" util-linux gnuplot-nox)
 # scripts/legs/check-reproducible: the source package and its build, reprotest with
 # the tools of its variations (faketime, disorderfs), the locales' sources for
 # the locale it varies to, and diffoscope, which needs xz for the .debs' members.
@@ -132,7 +133,7 @@ leg_packages() {
 	clang) echo "${CLANG_PACKAGES[@]}" ;;
 	coverage) echo "${COVERAGE_PACKAGES[@]}" ;;
 	musl) echo "${MUSL_PACKAGES[@]}" ;;
-	cross:*) echo "${CROSS_PACKAGES[@]}" "$(cross_packages "${1#cross:}")" ;;
+	cross:*) echo "${QEMU_PLUGIN_HEADER_PACKAGES[@]}" "$(cross_packages "${1#cross:}")" ;;
 	toolchain:*) toolchain_packages "${1#toolchain:}" ;;
 	kernel:*) echo "${KERNEL_PACKAGES[@]}" ;;
 	busybox) echo "${BUSYBOX_PACKAGES[@]}" ;;
