@@ -49,7 +49,18 @@ static struct address *address(uint64_t vaddr)
 	return a;
 }
 
-/* Inline, each instruction before it runs: an exit from the middle of a block counts what ran. */
+/*
+ * Called before each instruction runs, so that an exit from the middle of a
+ * block counts what ran. Not an inline add: qemu 9 replaced the one of qemu
+ * 7.2 by one on a per-CPU scoreboard, and this call is the same in both APIs,
+ * at no cost that a run shows. Atomic, as guest threads run at once.
+ */
+static void ran(unsigned int vcpu, void *counter)
+{
+	(void)vcpu;
+	__atomic_fetch_add((uint64_t *)counter, 1, __ATOMIC_RELAXED);
+}
+
 static void translated(qemu_plugin_id_t id, struct qemu_plugin_tb *tb)
 {
 	size_t i, n = qemu_plugin_tb_n_insns(tb);
@@ -58,8 +69,8 @@ static void translated(qemu_plugin_id_t id, struct qemu_plugin_tb *tb)
 	for (i = 0; i < n; i++) {
 		struct qemu_plugin_insn *insn = qemu_plugin_tb_get_insn(tb, i);
 
-		qemu_plugin_register_vcpu_insn_exec_inline(insn, QEMU_PLUGIN_INLINE_ADD_U64,
-							   &address(qemu_plugin_insn_vaddr(insn))->executed, 1);
+		qemu_plugin_register_vcpu_insn_exec_cb(insn, ran, QEMU_PLUGIN_CB_NO_REGS,
+						       &address(qemu_plugin_insn_vaddr(insn))->executed);
 	}
 }
 

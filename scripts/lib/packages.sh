@@ -28,8 +28,9 @@ ARCHIVE_PACKAGES=(xz-utils cpio)
 # dpkg-source unpacks Debian's sources.
 DPKG_DEV_PACKAGES=(dpkg-dev)
 # scripts/builders/qemu-plugin-header, which a cross preset runs: the version of
-# qemu-user names the source that it unpacks.
-QEMU_PLUGIN_HEADER_PACKAGES=("${CROSS_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}")
+# qemu-user names the source that it unpacks; and glib's headers, which that
+# header includes from qemu 9 on, for the plugin that the preset builds.
+QEMU_PLUGIN_HEADER_PACKAGES=("${CROSS_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}" libglib2.0-dev)
 # Upstream's tarball (scripts/release): git archive of a commit.
 RELEASE_PACKAGES=(git)
 # scripts/legs/check-release: the release, and the unpacked tarball's default
