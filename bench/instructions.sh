@@ -10,13 +10,14 @@
 # count depends on where that buffer falls in its page, which the environment
 # and the extra frame move. --environments runs every count again with one
 # more variable, VU_PAD, of each of those lengths in bytes ("-": none, the
-# default), --cases counts those cases alone, --jobs counts that many at once.
-# usage: instructions.sh [--max-own N] [--environments "BYTES..."] [--cases "CASE..."] [--jobs N] COUNT_CALLS "SIZE..." [QEMU [QEMU_OPTION...]]
+# default), --cases counts those cases alone, --jobs counts that many at once;
+# --plugin counts under QEMU with that TCG plugin (bench/count.sh).
+# usage: instructions.sh [--max-own N] [--environments "BYTES..."] [--cases "CASE..."] [--jobs N] [--plugin PLUGIN] COUNT_CALLS "SIZE..." [QEMU [QEMU_OPTION...]]
 set -u
 . "$(dirname "$0")/../test/lib.sh"
-usage="usage: $VU_SCRIPT [--max-own N] [--environments \"BYTES...\"] [--cases \"CASE...\"] [--jobs N] COUNT_CALLS \"SIZE...\" [QEMU [QEMU_OPTION...]]"
+usage="usage: $VU_SCRIPT [--max-own N] [--environments \"BYTES...\"] [--cases \"CASE...\"] [--jobs N] [--plugin PLUGIN] COUNT_CALLS \"SIZE...\" [QEMU [QEMU_OPTION...]]"
 numbers() { for n in $1; do case $n in *[!0-9]*) usage_error "not a number: $n" ;; esac; done; [ -n "$1" ] || usage_error "wants numbers"; }
-max_own='' environments=- jobs=4
+max_own='' environments=- jobs=4 plugin=''
 cases="same_value alternating_values new_variable"
 while [ $# -gt 0 ]; do
 	case $1 in -*) [ $# -ge 2 ] || usage_error "$1 wants a value" ;; *) break ;; esac
@@ -24,6 +25,7 @@ while [ $# -gt 0 ]; do
 	--max-own) numbers "$2"; max_own=$2 ;;
 	--environments) numbers "$2"; environments=$2 ;;
 	--jobs) numbers "$2"; jobs=$2 ;;
+	--plugin) [ -f "$2" ] || usage_error "no plugin $2"; plugin=$2 ;;
 	--cases)
 		for case in $2; do
 			case $case in same_value | alternating_values | new_variable) ;; *) usage_error "no case $case" ;; esac

@@ -7,18 +7,19 @@
 # in all three, so what SHARED adds over NONE is the dynamic loader's work for
 # libvu. Counted exactly: the instructions of the whole process (bench/count.sh)
 # and its system calls (strace on the host, the emulator's -strace for a cross
-# target). With --spawn, on the host: the minor page faults and the wall time of
-# a start, the medians of RUNS interleaved starts pinned to one CPU, with the
-# address space laid out the same each time, so that the faults repeat exactly.
+# target); --plugin counts under QEMU with that TCG plugin. With --spawn, on the
+# host: the minor page faults and the wall time of a start, the medians of RUNS
+# interleaved starts pinned to one CPU, with the address space laid out the
+# same each time, so that the faults repeat exactly.
 # These are figures of this machine and its release: the loader's counts move
 # with where mmap lands, the lengths of the paths it searches and glibc's
 # release, so they are not held to a limit.
-# usage: load.sh [--spawn SPAWN] [--runs N] LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]
+# usage: load.sh [--spawn SPAWN] [--runs N] [--plugin PLUGIN] LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]
 # LIBRARY: the shared libvu under its SONAME, libvu.so.1.
 set -u
 . "$(dirname "$0")/../test/lib.sh"
 usage() {
-	echo "usage: $0 [--spawn SPAWN] [--runs N] LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]" >&2
+	echo "usage: $0 [--spawn SPAWN] [--runs N] [--plugin PLUGIN] LIBRARY NONE SHARED STATIC [QEMU [QEMU_OPTION...]]" >&2
 	exit 2
 }
 # The loader's count moves by a few instructions with the size of the
@@ -27,13 +28,18 @@ if [ "${VU_LOAD_ENV-}" != fixed ]; then
 	exec env -i VU_LOAD_ENV=fixed PATH=/usr/local/bin:/usr/bin:/bin sh "$0" "$@"
 fi
 
-spawn='' runs=1000
+spawn='' runs=1000 plugin=''
 number() { case $1 in '' | *[!0-9]*) usage ;; esac; }
 while [ $# -gt 0 ]; do
 	case $1 in -*) [ $# -ge 2 ] || usage ;; *) break ;; esac
 	case $1 in
 	--runs) number "$2"; runs=$2 ;;
 	--spawn) spawn=$2 ;;
+	--plugin)
+		[ -f "$2" ] || { echo "$0: no plugin $2" >&2; exit 2; }
+		# Read from the directory below, where the programs run.
+		plugin=$(cd "$(dirname "$2")" && pwd)/${2##*/}
+		;;
 	*) usage ;;
 	esac
 	shift 2

@@ -27,6 +27,10 @@ PPC32_PACKAGES=(gcc-powerpc-linux-gnu g++-powerpc-linux-gnu)
 ARCHIVE_PACKAGES=(xz-utils cpio)
 # dpkg-source unpacks Debian's sources.
 DPKG_DEV_PACKAGES=(dpkg-dev)
+# scripts/builders/qemu-plugin-header, which a cross preset runs: the version of
+# qemu-user names the source that it unpacks; and glib's headers, which that
+# header includes from qemu 9 on, for the plugin that the preset builds.
+QEMU_PLUGIN_HEADER_PACKAGES=("${CROSS_PACKAGES[@]}" "${DPKG_DEV_PACKAGES[@]}" "${ARCHIVE_PACKAGES[@]}" libglib2.0-dev)
 # Upstream's tarball (scripts/release): git archive of a commit.
 RELEASE_PACKAGES=(git)
 # scripts/legs/check-release: the release, and the unpacked tarball's default
@@ -70,8 +74,9 @@ DEVICE_PACKAGES=("${KERNEL_PACKAGES[@]}" "${BUSYBOX_PACKAGES[@]}" "${UCLIBC_POWE
 WAYS_PACKAGES=("${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}")
 # scripts/legs/mutants: the suite on glibc and musl.
 MUTANTS_PACKAGES=("${MUSL_PACKAGES[@]}")
-# scripts/figures: both presets it measures, and gnuplot for the plot.
-FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" "${PPC32_PACKAGES[@]}" util-linux gnuplot-nox)
+# scripts/figures: both presets it measures, the cross one with its plugin's
+# header, and gnuplot for the plot.
+FIGURES_PACKAGES=("${HOST_PACKAGES[@]}" "${QEMU_PLUGIN_HEADER_PACKAGES[@]}" "${PPC32_PACKAGES[@]}" util-linux gnuplot-nox)
 # scripts/legs/check-reproducible: the source package and its build, reprotest with
 # the tools of its variations (faketime, disorderfs), the locales' sources for
 # the locale it varies to, and diffoscope, which needs xz for the .debs' members.
