@@ -70,7 +70,10 @@ mount -t devpts devpts /dev/pts
 echo "uname -srm: \$(uname -srm)"
 echo "processors: \$(grep -c ^processor /proc/cpuinfo)"
 grep ^cpu /proc/cpuinfo
-${guest_runs}$ends -f
+${guest_runs}# The console's last lines are sent before the guest ends: stty sets the
+# console's settings as they are, which waits until its output has drained.
+stty -F /dev/console "\$(stty -F /dev/console -g)"
+$ends -f
 EOF
 	chmod +x "$root/init"
 	stage_initramfs=$prefix.cpio.gz
