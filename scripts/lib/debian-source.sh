@@ -25,14 +25,20 @@ source_update() {
 	[ -n "$release" ] || release=$(. /etc/os-release && echo "${VERSION_CODENAME-}")
 	[ -n "$release" ] || { echo "$VU_SCRIPT: /etc/os-release names no Debian release" >&2; return 1; }
 	mkdir -p "$VU_SOURCE_APT/lists/partial" "$VU_SOURCE_APT/cache/archives/partial"
-	echo "deb-src http://deb.debian.org/debian $release main" >"$VU_SOURCE_APT/sources.list"
+	# Renamed into place whole: another script may be reading the list now.
+	local list
+	list=$(mktemp "$VU_SOURCE_APT/sources.list.XXXXXX")
+	echo "deb-src http://deb.debian.org/debian $release main" >"$list"
+	mv -f "$list" "$VU_SOURCE_APT/sources.list"
 	source_apt -qq update >&2
 }
 
 # source_version NAME: the version of NAME's source that source_fetch gets.
 source_version() {
-	local version
-	version=$(source_apt -qq source --print-uris "$1" | sed -n "s/.* $1_\([^ ]*\)\.dsc .*/\1/p")
+	local uris version
+	uris=$(source_apt -qq source --print-uris "$1") ||
+		{ echo "$VU_SCRIPT: apt-get source --print-uris $1 failed, as above" >&2; return 1; }
+	version=$(printf '%s\n' "$uris" | sed -n "s/.* $1_\([^ ]*\)\.dsc .*/\1/p")
 	[ -n "$version" ] || { echo "$VU_SCRIPT: Debian has no source package $1" >&2; return 1; }
 	printf '%s\n' "$version"
 }
